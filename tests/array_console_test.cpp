@@ -1,0 +1,316 @@
+#include "array_console.hpp"
+#include "console_redirect.hpp"
+#include "exit_status.hpp"
+
+#include <array>
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int capacity = 10;
+
+struct GoodInput {
+    const char* typed;
+    std::vector<int> elements;
+    const char* rest; // what the dialog must leave unread
+};
+
+class ReadVectorGood : public ConsoleTest, public testing::WithParamInterface<GoodInput> {};
+
+TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
+{
+    const GoodInput& c = GetParam();
+    type(c.typed);
+    int n = -1;
+    std::array<int, capacity> b{};
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "t")) << err.str();
+    ASSERT_EQ(n, static_cast<int>(c.elements.size()));
+    EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), c.elements);
+    std::string prompts = "nr elem = ";
+    for (int i = 1; i <= n; i++) {
+        prompts += "v[" + std::to_string(i) + "] = ";
+    }
+    EXPECT_EQ(out.str(), prompts);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(in.rdbuf()->str().substr(static_cast<std::size_t>(in.tellg())), c.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts,
+    ReadVectorGood,
+    testing::Values(GoodInput{"3\n4\n9\n2\n", {4, 9, 2}, "\n"},
+                    GoodInput{"3 4 9 2", {4, 9, 2}, ""},
+                    GoodInput{"\n\n 3\t\t4\r\n\r\n9\v2\f", {4, 9, 2}, "\f"},
+                    GoodInput{"1 -7 8", {-7}, " 8"},
+                    GoodInput{"2 007 +5", {7, 5}, ""},
+                    GoodInput{"3 -0 +0 0", {0, 0, 0}, ""},
+                    GoodInput{"2 -2147483648 2147483647", {INT_MIN, INT_MAX}, ""},
+                    GoodInput{"1 12abc", {12}, "abc"},
+                    GoodInput{"10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}));
+
+struct BadInput {
+    const char* typed;
+    const char* prompts; // what standard output holds when the dialog stops
+    const char* line;    // the line on standard error
+};
+
+class ReadVectorBad : public ConsoleTest, public testing::WithParamInterface<BadInput> {};
+
+TEST_P(ReadVectorBad, StopsWithOneLine)
+{
+    const BadInput& c = GetParam();
+    type(c.typed);
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "prog"));
+    EXPECT_EQ(out.str(), c.prompts);
+    EXPECT_EQ(err.str(), std::string("prog: ") + c.line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts,
+    ReadVectorBad,
+    testing::Values(BadInput{"11 1", "nr elem = ", "nr elem must be from 1 to 10, got 11"},
+                    BadInput{"0", "nr elem = ", "nr elem must be from 1 to 10, got 0"},
+                    BadInput{"-1 5", "nr elem = ", "nr elem must be from 1 to 10, got -1"},
+                    BadInput{
+                        "2147483647", "nr elem = ", "nr elem must be from 1 to 10, got 2147483647"},
+                    BadInput{"", "nr elem = ", "nr elem: unexpected end of input"},
+                    BadInput{" \n\t", "nr elem = ", "nr elem: unexpected end of input"},
+                    BadInput{"x", "nr elem = ", "nr elem: not an integer: \"x\""},
+                    BadInput{"2147483648",
+                             "nr elem = ",
+                             "nr elem: out of range (-2147483648 to "
+                             "2147483647)"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements,
+    ReadVectorBad,
+    testing::Values(
+        BadInput{"3 4 9", "nr elem = v[1] = v[2] = v[3] = ", "v[3]: unexpected end of input"},
+        BadInput{"3 4 x1 2", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"x1\""},
+        BadInput{"2 12abc", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"abc\""},
+        BadInput{"1 -", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
+        BadInput{"1 - 5", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
+        BadInput{"1 ++5", "nr elem = v[1] = ", "v[1]: not an integer: \"++5\""},
+        BadInput{"1 2147483648",
+                 "nr elem = v[1] = ",
+                 "v[1]: out of range (-2147483648 "
+                 "to 2147483647)"},
+        BadInput{"1 -2147483649",
+                 "nr elem = v[1] = ",
+                 "v[1]: out of range (-2147483648 "
+                 "to 2147483647)"},
+        BadInput{"1 99999999999999999999999",
+                 "nr elem = v[1] = ",
+                 "v[1]: out of range (-2147483648 to 2147483647)"}));
+
+// The token shown is cut at 20 bytes and escaped byte by byte; a NUL is a byte like any other.
+INSTANTIATE_TEST_SUITE_P(
+    Tokens,
+    ReadVectorBad,
+    testing::Values(BadInput{"1 abcdefghijklmnopqrst",
+                             "nr elem = v[1] = ",
+                             "v[1]: not an integer: \"abcdefghijklmnopqrst\""},
+                    BadInput{"1 abcdefghijklmnopqrstu",
+                             "nr elem = v[1] = ",
+                             "v[1]: not an integer: \"abcdefghijklmnopqrst...\""},
+                    BadInput{"1 +bcdefghijklmnopqrstu",
+                             "nr elem = v[1] = ",
+                             "v[1]: not an integer: \"+bcdefghijklmnopqrst...\""},
+                    BadInput{"1 \x1b[31m\x7f\xff",
+                             "nr elem = v[1] = ",
+                             "v[1]: not an integer: \"\\x1b[31m\\x7f\\xff\""},
+                    BadInput{"1 \"\\", "nr elem = v[1] = ", "v[1]: not an integer: \"\"\\\""}));
+
+TEST_F(ConsoleTest, NulByteInTokenIsEscaped)
+{
+    type(std::string("1 a\0b c", 7));
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p"));
+    EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"a\\x00b\"\n");
+}
+
+TEST_F(ConsoleTest, CapacityIsTheLargestCountAccepted)
+{
+    std::string typed = "100";
+    for (int i = 1; i <= 100; i++) {
+        typed += " " + std::to_string(i);
+    }
+    type(typed);
+    int n = 0;
+    std::array<int, 100> b{};
+    ASSERT_TRUE(readVector(n, b.data(), 100, "p"));
+    EXPECT_EQ(n, 100);
+    EXPECT_EQ(b[99], 100);
+    EXPECT_NE(out.str().find("v[9] = v[10] = "), std::string::npos);
+    EXPECT_EQ(out.str().substr(out.str().size() - 17), "v[99] = v[100] = ");
+}
+
+// Sees what standard output has let through each time the dialog asks standard input for more.
+class SeenAtRead : public std::streambuf {
+public:
+    SeenAtRead(std::string t, const std::ostringstream& s) : typed(std::move(t)), shown(s) {}
+    std::vector<std::string> seen;
+
+protected:
+    int_type underflow() override
+    {
+        if (next == typed.size()) {
+            return traits_type::eof();
+        }
+        seen.push_back(shown.str());
+        // One character a time, so that every read comes here.
+        ch = typed[next++];
+        setg(&ch, &ch, &ch + 1);
+        return traits_type::to_int_type(ch);
+    }
+
+private:
+    std::string typed;
+    const std::ostringstream& shown;
+    std::size_t next = 0;
+    char ch = 0;
+};
+
+// Holds what is written until it is flushed, as a console's buffered stream does.
+class HeldUntilFlush : public std::stringbuf {
+public:
+    explicit HeldUntilFlush(std::ostringstream& s) : shown(s) {}
+
+protected:
+    int sync() override
+    {
+        shown << str();
+        str("");
+        return 0;
+    }
+
+private:
+    std::ostringstream& shown;
+};
+
+TEST_F(ConsoleTest, EachPromptIsFlushedBeforeItsRead)
+{
+    std::ostringstream shown;
+    HeldUntilFlush held(shown);
+    SeenAtRead typed("2\n5\n6\n", shown);
+    std::cout.rdbuf(&held);
+    std::cin.rdbuf(&typed);
+    int n = 0;
+    std::array<int, capacity> b{};
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "p"));
+    // Every read of a number starts at its first digit, which comes after its prompt was shown.
+    ASSERT_GE(typed.seen.size(), 5U);
+    EXPECT_EQ(typed.seen[0], "nr elem = ");
+    EXPECT_EQ(typed.seen[2], "nr elem = v[1] = ");
+    EXPECT_EQ(typed.seen[4], "nr elem = v[1] = v[2] = ");
+    printVector(n, b.data());
+    EXPECT_EQ(shown.str(), "nr elem = v[1] = v[2] = vector is 5 6 \n");
+    std::cout.rdbuf(out.rdbuf());
+    std::cin.rdbuf(in.rdbuf());
+}
+
+struct Echo {
+    std::vector<int> elements;
+    int count;
+    const char* line;
+};
+
+class PrintVector : public ConsoleTest, public testing::WithParamInterface<Echo> {};
+
+TEST_P(PrintVector, WritesEachElementAndABlankThenLineEnd)
+{
+    const Echo& c = GetParam();
+    printVector(c.count, c.elements.data());
+    EXPECT_EQ(out.str(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts,
+    PrintVector,
+    testing::Values(Echo{{4, 9, 2}, 3, "vector is 4 9 2 \n"},
+                    Echo{{4, 9, 2}, 2, "vector is 4 9 \n"},
+                    Echo{{-7}, 1, "vector is -7 \n"},
+                    Echo{{INT_MIN, INT_MAX}, 2, "vector is -2147483648 2147483647 \n"},
+                    Echo{{1}, 0, "vector is \n"},
+                    Echo{{1}, -3, "vector is \n"}));
+
+struct Largest {
+    std::vector<int> elements;
+    int max;
+};
+
+class Maxim : public testing::TestWithParam<Largest> {};
+
+TEST_P(Maxim, ReturnsTheLargest)
+{
+    const Largest& c = GetParam();
+    EXPECT_EQ(maxim(static_cast<int>(c.elements.size()), c.elements.data()), c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements,
+                         Maxim,
+                         testing::Values(Largest{{7}, 7},
+                                         Largest{{-5, -2, -9}, -2},
+                                         Largest{{9, 4, 2}, 9},
+                                         Largest{{2, 4, 9}, 9},
+                                         Largest{{5, 5, 5}, 5},
+                                         Largest{{INT_MIN}, INT_MIN},
+                                         Largest{{INT_MIN, INT_MAX, 0}, INT_MAX},
+                                         Largest{{-1, INT_MIN}, -1}));
+
+TEST(MaximTest, LooksAtTheCountOnly)
+{
+    const std::array<int, 3> b = {1, 2, 99};
+    EXPECT_EQ(maxim(2, b.data()), 2);
+}
+
+// A stream buffer that refuses every write, as a full disk does.
+class Refusing : public std::streambuf {
+protected:
+    int_type overflow(int_type /*ch*/) override
+    {
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char* /*s*/, std::streamsize /*n*/) override
+    {
+        return 0;
+    }
+};
+
+TEST_F(ConsoleTest, FinishGivesTheStatus)
+{
+    EXPECT_EQ(finish("p", true), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(finish("p", false), 1);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(ConsoleTest, FinishReportsAWriteErrorOnce)
+{
+    Refusing full;
+    std::cout.rdbuf(&full);
+    std::cout << "Max is " << 3;
+    EXPECT_EQ(finish("p", true), 1);
+    EXPECT_EQ(err.str(), "p: write error\n");
+    std::cout.rdbuf(out.rdbuf());
+    std::cout.clear();
+}
+
+TEST_F(ConsoleTest, FinishLeavesTheDialogsLineAlone)
+{
+    Refusing full;
+    std::cout.rdbuf(&full);
+    std::cout << "nr elem = ";
+    EXPECT_EQ(finish("p", false), 1);
+    EXPECT_EQ(err.str(), "");
+    std::cout.rdbuf(out.rdbuf());
+    std::cout.clear();
+}
+
+} // namespace

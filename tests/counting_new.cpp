@@ -1,0 +1,65 @@
+#include "counting_new.hpp"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+ArrayCalls recorded;
+bool watching = false;
+
+} // namespace
+
+Watch::Watch(int failAt)
+{
+    recorded = ArrayCalls{};
+    recorded.failAt = failAt;
+    watching = true;
+}
+
+Watch::~Watch()
+{
+    watching = false;
+}
+
+const ArrayCalls& arrayCalls()
+{
+    return recorded;
+}
+
+void* operator new[](std::size_t size)
+{
+    if (watching) {
+        recorded.allocations++;
+        recorded.lastSize = size;
+        if (recorded.allocations == recorded.failAt) {
+            throw std::bad_alloc();
+        }
+    }
+    // Replaced allocation functions must sit on something else than new.
+    void* p = std::malloc(size == 0 ? 1 : size); // NOLINT(cppcoreguidelines-no-malloc)
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    if (watching) {
+        recorded.live++;
+        if (recorded.live > recorded.mostLive) {
+            recorded.mostLive = recorded.live;
+        }
+    }
+    return p;
+}
+
+void operator delete[](void* p) noexcept
+{
+    if (watching && p != nullptr) {
+        recorded.releases++;
+        recorded.live--;
+    }
+    std::free(p); // NOLINT(cppcoreguidelines-no-malloc)
+}
+
+void operator delete[](void* p, std::size_t /*size*/) noexcept
+{
+    operator delete[](p);
+}

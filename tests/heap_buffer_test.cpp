@@ -1,0 +1,120 @@
+#include "counting_new.hpp"
+#include "heap_buffer.hpp"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <new>
+
+namespace {
+
+// The two ways to reach the owner's pointer, so that each test holds for both pairs.
+struct Pair {
+    const char* name;
+    void (*obtain)(int, int*&);
+    void (*release)(int*&);
+};
+
+const Pair byReference{
+    "by_reference", [](int l, int*& v) { allocation(l, v); }, [](int*& v) { deallocation(v); }};
+const Pair byAddress{
+    "by_address", [](int l, int*& v) { allocation2(l, &v); }, [](int*& v) { deallocation2(&v); }};
+
+class HeapBuffer : public testing::TestWithParam<Pair> {};
+
+int sentinel = 0;
+
+TEST_P(HeapBuffer, ObtainsTenElementsAndReleasesThem)
+{
+    const Watch w;
+    int* b = nullptr;
+    GetParam().obtain(10, b);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(arrayCalls().lastSize, 40U);
+    for (int i = 0; i < 10; i++) {
+        b[i] = i; // the whole buffer is the program's to write
+    }
+    GetParam().release(b);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(arrayCalls().allocations, 1);
+    EXPECT_EQ(arrayCalls().releases, 1);
+}
+
+TEST_P(HeapBuffer, CountZeroGivesAnEmptyBufferThatIsNotNull)
+{
+    const Watch w;
+    int* b = nullptr;
+    GetParam().obtain(0, b);
+    EXPECT_NE(b, nullptr);
+    EXPECT_EQ(arrayCalls().lastSize, 0U);
+    GetParam().release(b);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(arrayCalls().releases, 1);
+}
+
+TEST_P(HeapBuffer, NegativeCountIsRefusedBeforeAnyRequest)
+{
+    const Watch w;
+    int* b = &sentinel;
+    EXPECT_THROW(GetParam().obtain(-1, b), std::bad_array_new_length);
+    EXPECT_THROW(GetParam().obtain(INT_MIN, b), std::bad_array_new_length);
+    EXPECT_EQ(b, &sentinel);
+    EXPECT_EQ(arrayCalls().allocations, 0);
+}
+
+TEST_P(HeapBuffer, LargestCountAsksForItsFullSize)
+{
+    const Watch w(1);
+    int* b = &sentinel;
+    EXPECT_THROW(GetParam().obtain(INT_MAX, b), std::bad_alloc);
+    EXPECT_EQ(arrayCalls().lastSize, std::size_t{4} * INT_MAX); // not cut to 32 bits
+    EXPECT_EQ(b, &sentinel);
+}
+
+TEST_P(HeapBuffer, FailedAllocationLeavesOwnerUnchanged)
+{
+    const Watch w(1);
+    int* b = &sentinel;
+    EXPECT_THROW(GetParam().obtain(10, b), std::bad_alloc);
+    EXPECT_EQ(b, &sentinel);
+    EXPECT_EQ(arrayCalls().live, 0);
+}
+
+TEST_P(HeapBuffer, ReleasingNullDoesNothing)
+{
+    const Watch w;
+    int* b = nullptr;
+    GetParam().release(b);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(arrayCalls().releases, 0);
+}
+
+TEST_P(HeapBuffer, SecondReleaseOfTheSameOwnerReleasesNothing)
+{
+    const Watch w;
+    int* b = nullptr;
+    GetParam().obtain(10, b);
+    GetParam().release(b);
+    GetParam().release(b);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(arrayCalls().releases, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs,
+                         HeapBuffer,
+                         testing::Values(byReference, byAddress),
+                         [](const testing::TestParamInfo<Pair>& p) { return p.param.name; });
+
+TEST(HeapBufferMixed, EitherReleaseTakesEitherAllocation)
+{
+    const Watch w;
+    int* b = nullptr;
+    allocation(10, b);
+    deallocation2(&b);
+    allocation2(10, &b);
+    deallocation(b);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(arrayCalls().releases, 2);
+    EXPECT_EQ(arrayCalls().live, 0);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "console_redirect.hpp"
+#include "counting_new.hpp"
+#include "heapmax.hpp"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Heapmax = ConsoleTest;
+
+const char* const sample = "3 4 9 2 2 5 1 1 7";
+const char* const firstRun = "nr elem = v[1] = v[2] = v[3] = vector is 4 9 2 \nMax is 9";
+const char* const secondRun = "nr elem = v[1] = v[2] = vector is 5 1 \nMax is 5";
+const char* const thirdRun = "nr elem = v[1] = vector is 7 \nMax is 7";
+
+TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
+{
+    type(sample);
+    const Watch w;
+    EXPECT_EQ(heapmax(), 0);
+    EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(arrayCalls().allocations, 3);
+    EXPECT_EQ(arrayCalls().releases, 3);
+    EXPECT_EQ(arrayCalls().mostLive, 1);
+    EXPECT_EQ(arrayCalls().lastSize, 40U);
+}
+
+// Exhausted memory in any run: what the earlier runs wrote stays, and nothing is left held.
+class HeapmaxOutOfMemory : public ConsoleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HeapmaxOutOfMemory, StopsWithOneLineAndReleasesAll)
+{
+    const int run = GetParam();
+    type(sample);
+    const Watch w(run);
+    EXPECT_EQ(heapmax(), 1);
+    const std::array<std::string, 3> before = {"", firstRun, std::string(firstRun) + secondRun};
+    EXPECT_EQ(out.str(), before.at(static_cast<std::size_t>(run - 1)));
+    EXPECT_EQ(err.str(), "heapmax: out of memory\n");
+    EXPECT_EQ(arrayCalls().allocations, run);
+    EXPECT_EQ(arrayCalls().live, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxOutOfMemory, testing::Values(1, 2, 3));
+
+// Bad input in any run stops the program there with that run's buffer released.
+class HeapmaxBadInput : public ConsoleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
+{
+    const int run = GetParam();
+    const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
+    type(typed.at(static_cast<std::size_t>(run - 1)));
+    const Watch w;
+    EXPECT_EQ(heapmax(), 1);
+    EXPECT_EQ(arrayCalls().allocations, run);
+    EXPECT_EQ(arrayCalls().live, 0);
+    EXPECT_NE(err.str().rfind("heapmax: ", 0), std::string::npos);
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1); // one line
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxBadInput, testing::Values(1, 2, 3));
+
+} // namespace
