@@ -2,7 +2,9 @@
 that asks for it has appeared on the program's standard output. A prompt still held in a buffer
 never appears, so a program that does not flush before it reads fails here, by time-out.
 
-    interactive_test.py heapmax|stackmax COMMAND...
+    interactive_test.py [--crlf] heapmax|stackmax COMMAND...
+
+--crlf expects the CR LF line ends of text-mode output on Windows.
 """
 import os
 import subprocess
@@ -63,8 +65,11 @@ class Output:
 
 
 def main():
-    name, command = sys.argv[1], sys.argv[2:]
-    crlf = os.environ.get("DIALOG_CRLF") == "1"
+    args = sys.argv[1:]
+    crlf = args[0] == "--crlf"
+    if crlf:
+        args = args[1:]
+    name, command = args[0], args[1:]
     proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE)
     out = Output(proc.stdout)
