@@ -2,11 +2,14 @@
 
 #include "exit_status.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -109,6 +112,17 @@ bool readInt(int& x, const char* p, int i)
     return true;
 }
 
+// Writes head, x in decimal and tail to standard output in one piece, with no locale involved: the
+// dialog's prompts and its echo line cost one copy into the stream's buffer each.
+void writeNumber(std::string_view head, int x, std::string_view tail)
+{
+    std::array<char, 32> text{};
+    char* p = std::copy(head.begin(), head.end(), text.begin());
+    p = std::to_chars(p, text.end(), x).ptr;
+    p = std::copy(tail.begin(), tail.end(), p);
+    std::cout.write(text.data(), p - text.data());
+}
+
 } // namespace
 
 bool readVector(int& l, int* v, int c, const char* p)
@@ -124,7 +138,7 @@ bool readVector(int& l, int* v, int c, const char* p)
     }
     l = n;
     for (int i = 0; i < l; i++) {
-        std::cout << "v[" << i + 1 << "] = ";
+        writeNumber("v[", i + 1, "] = ");
         if (!readInt(v[i], p, i + 1)) {
             return false;
         }
@@ -136,7 +150,7 @@ void printVector(int l, const int* v)
 {
     std::cout << "vector is ";
     for (int i = 0; i < l; i++) {
-        std::cout << v[i] << ' ';
+        writeNumber("", v[i], " ");
     }
     std::cout << std::endl;
 }
