@@ -1,0 +1,5 @@
+/* The floor: a program that starts and ends and does nothing else. */
+int main(void)
+{
+    return 0;
+}
