@@ -1,0 +1,8 @@
+#include "dialog_fuzz.hpp"
+#include "heapmax.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzDialog(data, size, heapmax, "heapmax", 3, 10);
+    return 0;
+}

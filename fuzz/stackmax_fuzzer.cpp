@@ -1,0 +1,8 @@
+#include "dialog_fuzz.hpp"
+#include "stackmax.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzDialog(data, size, stackmax, "stackmax", 1, 100);
+    return 0;
+}
