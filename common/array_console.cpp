@@ -117,8 +117,8 @@ bool readInt(int& x, const char* p, int i)
 void writeNumber(std::string_view head, int x, std::string_view tail)
 {
     std::array<char, 32> text{};
-    char* p = std::copy(head.begin(), head.end(), text.begin());
-    p = std::to_chars(p, text.end(), x).ptr;
+    char* p = std::copy(head.begin(), head.end(), text.data());
+    p = std::to_chars(p, text.data() + text.size(), x).ptr;
     p = std::copy(tail.begin(), tail.end(), p);
     std::cout.write(text.data(), p - text.data());
 }
