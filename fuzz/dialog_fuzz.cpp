@@ -84,7 +84,7 @@ const std::regex
 
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
-                int (*program)(),
+                int (*program)(Input&),
                 const char* name,
                 int runs,
                 int capacity)
@@ -96,10 +96,13 @@ void fuzzDialog(const std::uint8_t* data,
     std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    const int status = program();
+    Input s = Input::file;
+    const int status = program(s);
     std::cin.rdbuf(oldIn);
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
+    // The next input is a new one: what this run's dialog left of the streams' states goes.
+    std::cin.clear();
     std::cout.clear();
 
     const std::string o = out.str();

@@ -1,8 +1,8 @@
 #include "heapmax.hpp"
 
 #include "array_console.hpp"
-#include "exit_status.hpp"
 #include "heap_buffer.hpp"
+#include "program.hpp"
 
 #include <iostream>
 #include <new>
@@ -13,9 +13,9 @@ constexpr const char* name = "heapmax";
 constexpr int capacity = 10;
 
 // One dialog over the run's buffer; false when bad input stopped it.
-bool dialog(int& n, int* b)
+bool dialog(int& n, int* b, Input& s)
 {
-    if (!readVector(n, b, capacity, name)) {
+    if (!readVector(n, b, capacity, name, s)) {
         return false;
     }
     printVector(n, b);
@@ -23,44 +23,38 @@ bool dialog(int& n, int* b)
     return true;
 }
 
-bool run1()
+bool run1(Input& s)
 {
     int n = 0;
     int* b = new int[capacity];
-    const bool ok = dialog(n, b);
+    const bool ok = dialog(n, b, s);
     delete[] b;
     return ok;
 }
 
-bool run2()
+bool run2(Input& s)
 {
     int n = 0;
     int* b = nullptr;
     allocation(capacity, b);
-    const bool ok = dialog(n, b);
+    const bool ok = dialog(n, b, s);
     deallocation(b);
     return ok;
 }
 
-bool run3()
+bool run3(Input& s)
 {
     int n = 0;
     int* b = nullptr;
     allocation2(capacity, &b);
-    const bool ok = dialog(n, b);
+    const bool ok = dialog(n, b, s);
     deallocation2(&b);
     return ok;
 }
 
 } // namespace
 
-int heapmax()
+int heapmax(Input& s)
 {
-    bool ok = false;
-    try {
-        ok = run1() && run2() && run3();
-    } catch (const std::bad_alloc&) {
-        errorLine(name) << "out of memory\n";
-    }
-    return finish(name, ok);
+    return runDialogs(name, s, [](Input& t) { return run1(t) && run2(t) && run3(t); });
 }

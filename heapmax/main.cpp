@@ -1,10 +1,7 @@
 #include "heapmax.hpp"
-
-#include <iostream>
+#include "program.hpp"
 
 int main()
 {
-    // The streams' own buffers make each flush a single write, with no locking per character.
-    std::ios::sync_with_stdio(false);
-    return heapmax();
+    return runProgram("heapmax", heapmax);
 }

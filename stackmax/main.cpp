@@ -1,10 +1,7 @@
+#include "program.hpp"
 #include "stackmax.hpp"
-
-#include <iostream>
 
 int main()
 {
-    // The streams' own buffers make each flush a single write, with no locking per character.
-    std::ios::sync_with_stdio(false);
-    return stackmax();
+    return runProgram("stackmax", stackmax);
 }

@@ -1,6 +1,6 @@
 #include "array_console.hpp"
 #include "console_redirect.hpp"
-#include "exit_status.hpp"
+#include "program.hpp"
 
 #include <array>
 #include <climits>
@@ -26,7 +26,7 @@ TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
     type(c.typed);
     int n = -1;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "t")) << err.str();
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "t", s)) << err.str();
     ASSERT_EQ(n, static_cast<int>(c.elements.size()));
     EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), c.elements);
     std::string prompts = "nr elem = ";
@@ -65,7 +65,7 @@ TEST_P(ReadVectorBad, StopsWithOneLine)
     type(c.typed);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "prog"));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "prog", s));
     EXPECT_EQ(out.str(), c.prompts);
     EXPECT_EQ(err.str(), std::string("prog: ") + c.line + "\n");
 }
@@ -131,7 +131,7 @@ TEST_F(ConsoleTest, NulByteInTokenIsEscaped)
     type(std::string("1 a\0b c", 7));
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p"));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
     EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"a\\x00b\"\n");
 }
 
@@ -144,7 +144,7 @@ TEST_F(ConsoleTest, CapacityIsTheLargestCountAccepted)
     type(typed);
     int n = 0;
     std::array<int, 100> b{};
-    ASSERT_TRUE(readVector(n, b.data(), 100, "p"));
+    ASSERT_TRUE(readVector(n, b.data(), 100, "p", s));
     EXPECT_EQ(n, 100);
     EXPECT_EQ(b[99], 100);
     EXPECT_NE(out.str().find("v[9] = v[10] = "), std::string::npos);
@@ -203,7 +203,7 @@ TEST_F(ConsoleTest, EachPromptIsFlushedBeforeItsRead)
     std::cin.rdbuf(&typed);
     int n = 0;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "p"));
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", s));
     // Every read of a number starts at its first digit, which comes after its prompt was shown.
     ASSERT_GE(typed.seen.size(), 5U);
     EXPECT_EQ(typed.seen[0], "nr elem = ");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "array_console.hpp"
+
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
@@ -13,6 +15,7 @@ protected:
         oldIn = std::cin.rdbuf(in.rdbuf());
         oldOut = std::cout.rdbuf(out.rdbuf());
         oldErr = std::cerr.rdbuf(err.rdbuf());
+        std::cin.clear();
     }
 
     void TearDown() override
@@ -20,16 +23,20 @@ protected:
         std::cin.rdbuf(oldIn);
         std::cout.rdbuf(oldOut);
         std::cerr.rdbuf(oldErr);
+        // What one test's dialog left of the streams' states is not the next one's.
+        std::cin.clear();
+        std::cout.clear();
     }
 
-    void type(const std::string& s)
+    void type(const std::string& typed)
     {
-        in.str(s);
+        in.str(typed);
     }
 
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
+    Input s = Input::file; // how the dialog under test takes its input
 
 private:
     std::streambuf* oldIn = nullptr;

@@ -18,7 +18,7 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
 {
     type(sample);
     const Watch w;
-    EXPECT_EQ(heapmax(), 0);
+    EXPECT_EQ(heapmax(s), 0);
     EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(arrayCalls().allocations, 3);
@@ -35,7 +35,7 @@ TEST_P(HeapmaxOutOfMemory, StopsWithOneLineAndReleasesAll)
     const int run = GetParam();
     type(sample);
     const Watch w(run);
-    EXPECT_EQ(heapmax(), 1);
+    EXPECT_EQ(heapmax(s), 1);
     const std::array<std::string, 3> before = {"", firstRun, std::string(firstRun) + secondRun};
     EXPECT_EQ(out.str(), before.at(static_cast<std::size_t>(run - 1)));
     EXPECT_EQ(err.str(), "heapmax: out of memory\n");
@@ -54,7 +54,7 @@ TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
     const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
     type(typed.at(static_cast<std::size_t>(run - 1)));
     const Watch w;
-    EXPECT_EQ(heapmax(), 1);
+    EXPECT_EQ(heapmax(s), 1);
     EXPECT_EQ(arrayCalls().allocations, run);
     EXPECT_EQ(arrayCalls().live, 0);
     EXPECT_NE(err.str().rfind("heapmax: ", 0), std::string::npos);
