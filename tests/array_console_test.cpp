@@ -3,8 +3,10 @@
 #include "program.hpp"
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodInput{"2 007 +5", {7, 5}, ""},
                     GoodInput{"3 -0 +0 0", {0, 0, 0}, ""},
                     GoodInput{"2 -2147483648 2147483647", {INT_MIN, INT_MAX}, ""},
+                    GoodInput{"2 -0002147483648 +00000000002147483647", {INT_MIN, INT_MAX}, ""},
                     GoodInput{"1 12abc", {12}, "abc"},
                     GoodInput{"10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}));
 
@@ -108,6 +111,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "nr elem = v[1] = ",
                  "v[1]: out of range (-2147483648 to 2147483647)"}));
 
+// Out of range by the last digit alone, on both signs, and just past 2^31, where the value stops
+// growing while the digits are still taken.
+INSTANTIATE_TEST_SUITE_P(
+    Range,
+    ReadVectorBad,
+    testing::Values(
+        BadInput{
+            "1 2147483648", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
+        BadInput{
+            "1 -2147483649", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
+        BadInput{
+            "1 2147483649", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
+        BadInput{
+            "1 21474836480", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
+        BadInput{"1 -21474836489",
+                 "nr elem = v[1] = ",
+                 "v[1]: out of range (-2147483648 to 2147483647)"},
+        BadInput{"1 214748364899999999999",
+                 "nr elem = v[1] = ",
+                 "v[1]: out of range (-2147483648 to 2147483647)"}));
+
 // The token shown is cut at 20 bytes and escaped byte by byte; a NUL is a byte like any other.
 INSTANTIATE_TEST_SUITE_P(
     Tokens,
@@ -124,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"1 \x1b[31m\x7f\xff",
                              "nr elem = v[1] = ",
                              "v[1]: not an integer: \"\\x1b[31m\\x7f\\xff\""},
-                    BadInput{"1 \"\\", "nr elem = v[1] = ", "v[1]: not an integer: \"\"\\\""}));
+                    BadInput{"1 \"\\", "nr elem = v[1] = ", "v[1]: not an integer: \"\"\\\""},
+                    // Both edges of the printable range, from either side; blank ends a token.
+                    BadInput{"1 \x1f!~\x7f\x80",
+                             "nr elem = v[1] = ",
+                             "v[1]: not an integer: \"\\x1f!~\\x7f\\x80\""}));
 
 TEST_F(ConsoleTest, NulByteInTokenIsEscaped)
 {
@@ -269,6 +297,154 @@ TEST(MaximTest, LooksAtTheCountOnly)
     const std::array<int, 3> b = {1, 2, 99};
     EXPECT_EQ(maxim(2, b.data()), 2);
 }
+
+// Gives its text one character a read, then says end of input, and counts how often it is asked
+// for more after that: a terminal would wait for another Ctrl-D each time.
+class EndsOnce : public std::streambuf {
+public:
+    explicit EndsOnce(std::string t) : typed(std::move(t)) {}
+    int askedAfterEnd = 0;
+
+protected:
+    int_type underflow() override
+    {
+        if (next == typed.size()) {
+            askedAfterEnd += ended ? 1 : 0;
+            ended = true;
+            return traits_type::eof();
+        }
+        ch = typed[next++];
+        setg(&ch, &ch, &ch + 1);
+        return traits_type::to_int_type(ch);
+    }
+
+private:
+    std::string typed;
+    std::size_t next = 0;
+    bool ended = false;
+    char ch = 0;
+};
+
+class EndOfInput : public ConsoleTest, public testing::WithParamInterface<Input> {};
+
+TEST_P(EndOfInput, IsNeverAskedAgain)
+{
+    // The first dialog's last number ends at the end of input; the second dialog then finds it.
+    EndsOnce typed("1 5");
+    std::cin.rdbuf(&typed);
+    s = GetParam();
+    int n = 0;
+    std::array<int, capacity> b{};
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_EQ(b[0], 5);
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_EQ(typed.askedAfterEnd, 0);
+    EXPECT_NE(err.str().find("p: nr elem: unexpected end of input\n"), std::string::npos);
+    std::cin.rdbuf(in.rdbuf());
+}
+
+TEST_P(EndOfInput, EndsARefusedAnswerForGood)
+{
+    EndsOnce typed("2 4 x");
+    std::cin.rdbuf(&typed);
+    s = GetParam();
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_EQ(typed.askedAfterEnd, 0);
+    EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = "); // not asked again: nothing can come
+    std::cin.rdbuf(in.rdbuf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EndOfInput, testing::Values(Input::file, Input::terminal));
+
+// A stream buffer whose reads fail, as a folder given as input does.
+class FailingRead : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        throw std::ios_base::failure("read failed", std::error_code(EIO, std::generic_category()));
+    }
+};
+
+TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
+{
+    FailingRead failing;
+    std::cin.rdbuf(&failing);
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_EQ(out.str(), "nr elem = ");
+    EXPECT_EQ(err.str(), "p: nr elem: read error: " + std::generic_category().message(EIO) + "\n");
+    std::cin.rdbuf(in.rdbuf());
+}
+
+// A person at a terminal: each answer is the whole typed token, a bad one is refused and its prompt
+// written again, and every error line starts a screen line of its own.
+struct Typed {
+    const char* typed;
+    std::vector<int> elements; // none when the dialog ends instead
+    const char* prompts;
+    const char* errors;
+};
+
+class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed> {};
+
+TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
+{
+    const Typed& c = GetParam();
+    type(c.typed);
+    s = Input::terminal;
+    int n = 0;
+    std::array<int, capacity> b{};
+    const bool ok = readVector(n, b.data(), capacity, "p", s);
+    EXPECT_EQ(out.str(), c.prompts);
+    EXPECT_EQ(err.str(), c.errors);
+    ASSERT_EQ(ok, !c.elements.empty());
+    if (ok) {
+        EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), c.elements);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers,
+    AtTerminal,
+    testing::Values(
+        Typed{"3 4 9 2\n", {4, 9, 2}, "nr elem = v[1] = v[2] = v[3] = ", ""},
+        Typed{"\n\n2\n-7\n\n8\n", {-7, 8}, "nr elem = v[1] = v[2] = ", ""},
+        Typed{"x\n2\n4\n5\n",
+              {4, 5},
+              "nr elem = nr elem = v[1] = v[2] = ",
+              "p: nr elem: not an integer: \"x\"\n"},
+        Typed{"11\n0\n1\n7\n",
+              {7},
+              "nr elem = nr elem = nr elem = v[1] = ",
+              "p: nr elem must be from 1 to 10, got 11\np: nr elem must be from 1 to 10, got 0\n"},
+        // The answers before the bad one stand, the rest of its line goes; its prompt was written
+        // after that line was on the screen.
+        Typed{"3 4 x 6\n5 6\n",
+              {4, 5, 6},
+              "nr elem = v[1] = v[2] = v[2] = v[3] = ",
+              "\np: v[2]: not an integer: \"x\"\n"},
+        Typed{"3.5 2\n2 1 2\n",
+              {1, 2},
+              "nr elem = nr elem = v[1] = v[2] = ",
+              "p: nr elem: not an integer: \"3.5\"\n"},
+        Typed{
+            "1\n12abc\n4-5\n+\n2147483648\n-8\n",
+            {-8},
+            "nr elem = v[1] = v[1] = v[1] = v[1] = v[1] = ",
+            "p: v[1]: not an integer: \"12abc\"\np: v[1]: not an integer: \"4-5\"\n"
+            "p: v[1]: not an integer: \"+\"\np: v[1]: out of range (-2147483648 to 2147483647)\n"},
+        // Ctrl-D at a prompt leaves the cursor after it; so does one after a typed token.
+        Typed{"2\n4\n", {}, "nr elem = v[1] = v[2] = ", "\np: v[2]: unexpected end of input\n"},
+        Typed{"2\n4\n\n", {}, "nr elem = v[1] = v[2] = ", "p: v[2]: unexpected end of input\n"},
+        Typed{"", {}, "nr elem = ", "\np: nr elem: unexpected end of input\n"},
+        Typed{"1\nx", {}, "nr elem = v[1] = ", "\np: v[1]: not an integer: \"x\"\n"},
+        Typed{"x\n",
+              {},
+              "nr elem = nr elem = ",
+              "p: nr elem: not an integer: \"x\"\n\np: nr elem: unexpected end of input\n"}));
 
 // A stream buffer that refuses every write, as a full disk does.
 class Refusing : public std::streambuf {

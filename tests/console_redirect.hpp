@@ -31,6 +31,7 @@ protected:
     void type(const std::string& typed)
     {
         in.str(typed);
+        std::cin.clear(); // new input, not ended yet
     }
 
     std::istringstream in;

@@ -32,6 +32,9 @@ void* operator new[](std::size_t size)
     if (watching) {
         recorded.allocations++;
         recorded.lastSize = size;
+        if (static_cast<std::size_t>(recorded.allocations) <= recorded.sizes.size()) {
+            recorded.sizes.at(static_cast<std::size_t>(recorded.allocations - 1)) = size;
+        }
         if (recorded.allocations == recorded.failAt) {
             throw std::bad_alloc();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 // This test binary's array allocation and release (operator new[] and delete[]) record what they
@@ -10,6 +11,7 @@ struct ArrayCalls {
     int live = 0;     // buffers obtained and not yet released
     int mostLive = 0; // the most that were live at once
     std::size_t lastSize = 0;
+    std::array<std::size_t, 16> sizes{}; // of the first allocations, in order
     int failAt = 0; // the allocation, counted from 1, that throws std::bad_alloc; 0 for none
 };
 

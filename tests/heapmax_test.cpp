@@ -24,7 +24,9 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
     EXPECT_EQ(arrayCalls().allocations, 3);
     EXPECT_EQ(arrayCalls().releases, 3);
     EXPECT_EQ(arrayCalls().mostLive, 1);
-    EXPECT_EQ(arrayCalls().lastSize, 40U);
+    for (int run = 0; run < 3; run++) {
+        EXPECT_EQ(arrayCalls().sizes.at(static_cast<std::size_t>(run)), 40U) << "run " << run + 1;
+    }
 }
 
 // Exhausted memory in any run: what the earlier runs wrote stays, and nothing is left held.
@@ -44,6 +46,16 @@ TEST_P(HeapmaxOutOfMemory, StopsWithOneLineAndReleasesAll)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxOutOfMemory, testing::Values(1, 2, 3));
+
+TEST_F(Heapmax, OutOfMemoryAtATerminalStartsALineOfItsOwn)
+{
+    type(sample);
+    s = Input::terminal;
+    const Watch w(2);
+    EXPECT_EQ(heapmax(s), 1);
+    EXPECT_EQ(out.str(), firstRun); // the screen line still holds "Max is 9"
+    EXPECT_EQ(err.str(), "\nheapmax: out of memory\n");
+}
 
 // Bad input in any run stops the program there with that run's buffer released.
 class HeapmaxBadInput : public ConsoleTest, public testing::WithParamInterface<int> {};

@@ -1,15 +1,29 @@
 # Runs one case of the dialog table against a built program and fails on any difference.
 #   cmake -DTABLE=dialogs.json -DINDEX=n -DPROGRAM=path [-DLAUNCHER=list] [-DCRLF=ON]
-#         -DWORK_DIR=dir -P run_dialog.cmake
-# LAUNCHER goes before the program (valgrind, an emulator); CRLF turns each expected LF into CR LF.
+#         [-DLIBRARY=name] -DWORK_DIR=dir -P run_dialog.cmake
+# LAUNCHER goes before the program (valgrind, an emulator); CRLF turns each expected LF into CR LF;
+# LIBRARY names the C++ library that the program was built with, whose own expectations, where a
+# case gives them, replace the common ones.
 
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${TABLE}" table)
 string(JSON name GET "${table}" cases ${INDEX} name)
-foreach(field stdin stdout stderr status)
+foreach(field stdout stderr status)
     string(JSON ${field} GET "${table}" cases ${INDEX} ${field})
+    if(LIBRARY)
+        string(JSON ${field} ERROR_VARIABLE no_override GET "${table}" cases ${INDEX} ${LIBRARY} ${field})
+        if(no_override)
+            string(JSON ${field} GET "${table}" cases ${INDEX} ${field})
+        endif()
+    endif()
 endforeach()
+string(JSON stdin ERROR_VARIABLE no_stdin GET "${table}" cases ${INDEX} stdin)
+if(no_stdin)
+    set(stdin "")
+endif()
+string(JSON stdin_file ERROR_VARIABLE no_stdin_file GET "${table}" cases ${INDEX} stdin_file)
+string(JSON stdin_closed ERROR_VARIABLE no_stdin_closed GET "${table}" cases ${INDEX} stdin_closed)
 string(JSON stdout_file ERROR_VARIABLE no_stdout_file GET "${table}" cases ${INDEX} stdout_file)
 set(args "")
 string(JSON nargs ERROR_VARIABLE no_args LENGTH "${table}" cases ${INDEX} args)
@@ -29,6 +43,14 @@ endif()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(input "${WORK_DIR}/${name}.in")
 file(WRITE "${input}" "${stdin}")
+if(NOT no_stdin_file)
+    set(input "${stdin_file}")
+endif()
+# A standard input that is not even open: the shell closes it for the program.
+set(command ${LAUNCHER} "${PROGRAM}" ${args})
+if(NOT no_stdin_closed AND stdin_closed)
+    set(command /bin/sh -c "exec \"$@\" 0<&-" sh ${command})
+endif()
 
 # Captured through files and compared as hex: execute_process and file(READ) as text would
 # both drop the CR of each CR LF.
@@ -37,7 +59,7 @@ set(err_file "${WORK_DIR}/${name}.err")
 if(NOT no_stdout_file)
     set(out_file "${stdout_file}")
 endif()
-execute_process(COMMAND ${LAUNCHER} "${PROGRAM}" ${args}
+execute_process(COMMAND ${command}
     INPUT_FILE "${input}" OUTPUT_FILE "${out_file}" ERROR_FILE "${err_file}" RESULT_VARIABLE rc
     TIMEOUT 120)
 set(out "")

@@ -1,6 +1,9 @@
 #include "console_redirect.hpp"
 #include "stackmax.hpp"
 
+#include <sstream>
+#include <string>
+
 namespace {
 
 using Stackmax = ConsoleTest;
@@ -19,6 +22,58 @@ TEST_F(Stackmax, BadInputWritesNoMaximum)
     EXPECT_EQ(stackmax(s), 1);
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = ");
     EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
+}
+
+TEST_F(Stackmax, TypoAtATerminalIsAskedAgain)
+{
+    type("2\n7\ny\n9\n");
+    s = Input::terminal;
+    EXPECT_EQ(stackmax(s), 0);
+    EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[2] = vector is 7 9 \nMax is 9");
+    EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
+}
+
+// Holds what is written until a flush, as the standard output of a program does, and refuses the
+// flush that comes failAt-th (0 for none); counts them all.
+class FlushFails : public std::stringbuf {
+public:
+    explicit FlushFails(int f) : failAt(f) {}
+    int flushes = 0;
+    std::string shown;
+
+protected:
+    int sync() override
+    {
+        if (++flushes == failAt) {
+            return -1;
+        }
+        shown += str();
+        str("");
+        return 0;
+    }
+
+private:
+    int failAt;
+};
+
+// Whichever write fails, the first or only the last (the flush at the end), the status tells it.
+TEST_F(Stackmax, WriteErrorAtTheFirstOrTheLastFlush)
+{
+    FlushFails counting(0);
+    std::cout.rdbuf(&counting);
+    type("1 1");
+    ASSERT_EQ(stackmax(s), 0);
+    ASSERT_EQ(counting.shown, "nr elem = v[1] = vector is 1 \nMax is 1");
+    for (const int failAt : {1, counting.flushes}) {
+        FlushFails failing(failAt);
+        std::cout.rdbuf(&failing);
+        std::cout.clear();
+        type("1 1");
+        err.str("");
+        EXPECT_EQ(stackmax(s), 1) << "flush " << failAt;
+        EXPECT_EQ(err.str(), "stackmax: write error\n") << "flush " << failAt;
+    }
+    std::cout.rdbuf(out.rdbuf());
 }
 
 } // namespace
