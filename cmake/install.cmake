@@ -1,0 +1,39 @@
+# What an install and the packages hold: the programs, their manual pages and the README. A Windows
+# ZIP holds the programs and the README side by side; elsewhere they go where the platform keeps
+# programs, manual pages and documents, the manual pages gzipped as Debian keeps them.
+include(GNUInstallDirs)
+if(WIN32)
+    install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
+    install(FILES README.md DESTINATION .)
+else()
+    install(TARGETS heapmax stackmax RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    foreach(program heapmax stackmax)
+        set(page ${PROJECT_SOURCE_DIR}/${program}/${program}.1)
+        set(packed ${PROJECT_BINARY_DIR}/${program}.1.gz)
+        add_custom_command(OUTPUT ${packed}
+            COMMAND ${CMAKE_COMMAND} -DIN=${page} -DOUT=${packed}
+                    -P ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+            DEPENDS ${page} VERBATIM)
+        add_custom_target(${program}_man ALL DEPENDS ${packed})
+        install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endforeach()
+endif()
+
+set(CPACK_PACKAGE_VENDOR "The consolemax project")
+set(CPACK_PACKAGE_CONTACT "The consolemax project")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each program asks for a count and that many integers, echoes
+them on one line and reports the largest. heapmax runs this dialog three times, each over a heap
+buffer of 10 integers; stackmax runs it once over a local array of 100.")
+# Statically linked programs depend on no package; others on what they are linked with.
+if(NOT STATIC_PROGRAMS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+set(CPACK_GENERATOR ZIP)
+if(WIN32)
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-Windows-${CMAKE_SYSTEM_PROCESSOR})
+endif()
+include(CPack)
