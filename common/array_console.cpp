@@ -16,7 +16,7 @@ using Traits = std::char_traits<char>;
 constexpr int eof = Traits::eof();
 
 // How much of a bad token the error line shows before it cuts it short with "...".
-constexpr int tokenShown = 20;
+constexpr std::size_t tokenShown = 20;
 
 // White space as formatted extraction in the classic locale knows it: blank, \t \n \v \f \r.
 bool isBlank(int ch)
@@ -59,13 +59,25 @@ std::ostream& what(std::ostream& e, int i)
     return e << "v[" << i << "]: ";
 }
 
-// Writes the first bytes of a bad token, as many as are shown, so that no control character
-// reaches the terminal; "..." when it has more.
-void writeToken(std::ostream& e, const char* t, int length)
+// The first bytes of a bad token, one more than the error line shows to tell that it goes on.
+struct Token {
+    std::array<char, tokenShown + 1> text{};
+    std::size_t length = 0;
+};
+
+void keep(Token& t, int ch)
+{
+    if (t.length < t.text.size()) {
+        t.text.at(t.length++) = static_cast<char>(ch);
+    }
+}
+
+// Writes a bad token so that no control character reaches the terminal; "..." when it goes on.
+void writeToken(std::ostream& e, const Token& t)
 {
     const char* hex = "0123456789abcdef";
-    for (int k = 0; k < std::min(length, tokenShown); k++) {
-        const auto ch = static_cast<unsigned char>(t[k]);
+    for (std::size_t k = 0; k < std::min(t.length, tokenShown); k++) {
+        const auto ch = static_cast<unsigned char>(t.text.at(k));
         if (ch >= ' ' && ch <= '~') {
             e.put(static_cast<char>(ch));
         } else {
@@ -73,7 +85,7 @@ void writeToken(std::ostream& e, const char* t, int length)
             e.write(escaped.data(), escaped.size());
         }
     }
-    if (length > tokenShown) {
+    if (t.length > tokenShown) {
         e << "...";
     }
 }
@@ -106,106 +118,139 @@ enum class Answer {
     ended,   // standard input ended or failed; its line is written
 };
 
+// At a terminal, what the reading of one answer has taken since its prompt, to tell where the
+// screen's cursor stands. After an answer, the first line end taken belongs to the line that was
+// on the screen before the prompt (owed); any later one was typed after it.
+struct Typing {
+    int owed = 0;
+    int ends = 0;   // line ends taken
+    int last = eof; // the last character taken
+};
+
+// Takes ch, the character that peek gave.
+void take(Typing& t, int ch)
+{
+    std::cin.rdbuf()->sbumpc();
+    t.last = ch;
+    t.ends += ch == '\n' ? 1 : 0;
+}
+
+// Takes the rest of the typed line, its line end included, and nothing after it.
+void dropLine(Typing& t)
+{
+    int ch = peek();
+    for (; ch != eof && ch != '\n'; ch = peek()) {
+        take(t, ch);
+    }
+    if (ch == '\n') {
+        take(t, ch);
+    }
+}
+
+enum class Scanned { ended, notInteger, number };
+
+// Reads the next token: skips white space, takes an optional sign and decimal digits into value,
+// and leaves what follows. Where no digit came, or at a terminal, where an answer is the whole
+// token, a token that goes on is not an integer: its rest is taken into token too.
+Scanned scan(Typing& t, Token& token, std::int64_t& value, bool terminal)
+{
+    int ch = peek();
+    for (; isBlank(ch); ch = peek()) {
+        take(t, ch);
+    }
+    if (ch == eof) {
+        return Scanned::ended;
+    }
+    int sign = 0;
+    if (ch == '-' || ch == '+') {
+        sign = ch;
+        keep(token, ch);
+        take(t, ch);
+        ch = peek();
+    }
+    // Past this the value is out of range whatever follows, and it can still grow by one digit
+    // without overflowing.
+    constexpr std::int64_t cap = std::int64_t{1} << 31;
+    std::int64_t m = 0;
+    bool digits = false;
+    for (; isDigit(ch); ch = peek()) {
+        if (m <= cap) {
+            m = m * 10 + (ch - '0');
+        }
+        digits = true;
+        keep(token, ch);
+        take(t, ch);
+    }
+    if (digits && (!terminal || ch == eof || isBlank(ch))) {
+        value = sign == '-' ? -m : m;
+        return Scanned::number;
+    }
+    for (; ch != eof && !isBlank(ch) && (terminal || token.length < token.text.size());
+         ch = peek()) {
+        keep(token, ch);
+        take(t, ch);
+    }
+    return Scanned::notInteger;
+}
+
+// Starts the line of an answer that is not taken. At a terminal it starts a screen line of its
+// own; the line end that this needs goes to standard error, so that standard output keeps only
+// the dialog's texts.
+std::ostream& startLine(const char* p, Input s, const Typing& t)
+{
+    if (s != Input::file && !(t.last == '\n' && t.ends > t.owed)) {
+        std::cerr << '\n';
+    }
+    return errorLine(p);
+}
+
+// Starts the line of a refused answer. At a terminal the rest of its typed line goes first, so
+// that its prompt is asked again on a fresh line.
+std::ostream& refuse(const char* p, Input& s, Typing& t)
+{
+    if (s != Input::file) {
+        dropLine(t);
+        s = Input::terminal;
+    }
+    return startLine(p, s, t);
+}
+
 // Reads the answer to the prompt just written into x: the count (i is 0), which must lie from 1 to
 // c, or element i. Writes the line of an answer that is not taken.
 Answer readAnswer(int& x, int i, int c, const char* p, Input& s)
 {
     std::cout.flush();
-    std::streambuf& in = *std::cin.rdbuf();
-    const bool terminal = s != Input::file;
-    // At a terminal, where the screen's cursor stands: after an answer the first line end taken
-    // belongs to the line that was on the screen before this prompt; any later one was typed after.
-    const int owed = s == Input::terminalInLine ? 1 : 0;
-    int ends = 0;   // line ends taken since the prompt
-    int last = eof; // the last character taken since the prompt
-    const auto take = [&](int ch) {
-        in.sbumpc();
-        last = ch;
-        ends += ch == '\n' ? 1 : 0;
-    };
-    std::array<char, tokenShown + 1> token{};
-    int length = 0; // of token, up to one more than is shown
-    const auto keep = [&](int ch) {
-        if (length <= tokenShown) {
-            token.at(static_cast<std::size_t>(length++)) = static_cast<char>(ch);
-        }
-    };
-    // Starts the line of an answer that is not taken. At a terminal, a refused answer's line goes
-    // first (its prompt is asked again on a fresh line), and the error line starts a screen line of
-    // its own: its line end goes to standard error, so that standard output keeps only the dialog.
-    const auto report = [&](int ch, Answer a) -> std::ostream& {
-        if (terminal && a == Answer::refused) {
-            for (; ch != eof && ch != '\n'; ch = peek()) {
-                take(ch);
-            }
-            if (ch == '\n') {
-                take(ch);
-            }
-            s = Input::terminal;
-        }
-        if (terminal && !(last == '\n' && ends > owed)) {
-            std::cerr << '\n';
-        }
-        return errorLine(p);
-    };
-
+    Typing t;
+    t.owed = s == Input::terminalInLine ? 1 : 0;
     try {
-        int ch = peek();
-        for (; isBlank(ch); ch = peek()) {
-            take(ch);
-        }
-        if (ch == eof) {
-            what(report(ch, Answer::ended), i) << "unexpected end of input\n";
+        Token token;
+        std::int64_t value = 0;
+        const Scanned r = scan(t, token, value, s != Input::file);
+        if (r == Scanned::ended) {
+            what(startLine(p, s, t), i) << "unexpected end of input\n";
             return Answer::ended;
         }
-        int sign = 0;
-        if (ch == '-' || ch == '+') {
-            sign = ch;
-            keep(ch);
-            take(ch);
-            ch = peek();
-        }
-        // Past this the value is out of range whatever follows, and it can still grow by one digit
-        // without overflowing.
-        constexpr std::int64_t cap = std::int64_t{1} << 31;
-        std::int64_t m = 0;
-        bool digits = false;
-        for (; isDigit(ch); ch = peek()) {
-            if (m <= cap) {
-                m = m * 10 + (ch - '0');
-            }
-            digits = true;
-            keep(ch);
-            take(ch);
-        }
-        // A terminal's answer is the whole token; from a file the number ends at its last digit.
-        if (!digits || (terminal && ch != eof && !isBlank(ch))) {
-            for (; ch != eof && !isBlank(ch) && (terminal || length <= tokenShown); ch = peek()) {
-                keep(ch);
-                take(ch);
-            }
-            std::ostream& e = what(report(ch, Answer::refused), i) << "not an integer: \"";
-            writeToken(e, token.data(), length);
+        if (r == Scanned::notInteger) {
+            std::ostream& e = what(refuse(p, s, t), i) << "not an integer: \"";
+            writeToken(e, token);
             e << "\"\n";
             return Answer::refused;
         }
-        const std::int64_t value = sign == '-' ? -m : m;
         if (value < INT32_MIN || value > INT32_MAX) {
-            what(report(ch, Answer::refused), i) << "out of range (-2147483648 to 2147483647)\n";
+            what(refuse(p, s, t), i) << "out of range (-2147483648 to 2147483647)\n";
             return Answer::refused;
         }
         if (i == 0 && (value < 1 || value > c)) {
-            report(ch, Answer::refused)
-                << "nr elem must be from 1 to " << c << ", got " << value << '\n';
+            refuse(p, s, t) << "nr elem must be from 1 to " << c << ", got " << value << '\n';
             return Answer::refused;
         }
         x = static_cast<int>(value);
-        if (terminal) {
+        if (s != Input::file) {
             s = Input::terminalInLine;
         }
         return Answer::taken;
     } catch (const std::ios_base::failure& e) {
-        what(report(eof, Answer::ended), i) << "read error: " << e.code().message() << '\n';
+        what(startLine(p, s, t), i) << "read error: " << e.code().message() << '\n';
         return Answer::ended;
     }
 }

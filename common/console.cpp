@@ -54,9 +54,9 @@ void holdWindow(int status, Input s)
         std::cerr << '\n';
     }
     std::cerr << "Press Enter to close this window." << std::flush;
-    std::streambuf& in = *std::cin.rdbuf();
     using Traits = std::char_traits<char>;
     try {
+        std::streambuf& in = *std::cin.rdbuf();
         // The rest of the last answer's line is already typed; Enter is asked of a line after it.
         const int lines = s == Input::terminalInLine && std::cin.good() ? 2 : 1;
         std::cin.clear();

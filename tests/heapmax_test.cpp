@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,9 +25,9 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
     EXPECT_EQ(arrayCalls().allocations, 3);
     EXPECT_EQ(arrayCalls().releases, 3);
     EXPECT_EQ(arrayCalls().mostLive, 1);
-    for (int run = 0; run < 3; run++) {
-        EXPECT_EQ(arrayCalls().sizes.at(static_cast<std::size_t>(run)), 40U) << "run " << run + 1;
-    }
+    const auto& sizes = arrayCalls().sizes;
+    EXPECT_EQ(std::vector<std::size_t>(sizes.begin(), sizes.begin() + 3),
+              std::vector<std::size_t>(3, 40U)); // each run's buffer, not only the last
 }
 
 // Exhausted memory in any run: what the earlier runs wrote stays, and nothing is left held.

@@ -51,17 +51,11 @@ int exitCode(int status)
 // More than either program makes with any standard library here.
 constexpr int mostAllocations = 16;
 
-class FromMain : public testing::TestWithParam<Program> {};
-
-// Every allocation from the start of main on, the streams' set-up included, may fail: each failure
-// ends the program with one line and status 1, and with none the dialogs run to their end.
-TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
+// How many array allocations the program makes from the start of main on, learnt from a death
+// test. Only this process learns it: a child started anew for each death test (the Windows way)
+// runs the same statements, whatever it learns.
+int allocationsMade(const Program& p, const std::string& input)
 {
-    const Program& p = GetParam();
-    const std::string input = testing::TempDir() + p.name + ".in";
-    std::ofstream(input) << p.typed;
-    // Only this process learns the count; a child started anew for each death test (the Windows
-    // way) runs the same statements, whatever it learns.
     int made = -1;
     EXPECT_EXIT(
         runAsMain(p, input, 0),
@@ -70,14 +64,33 @@ TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
             return true;
         },
         "");
-    EXPECT_LT(made, mostAllocations);
+    return made;
+}
+
+// With the failAt-th allocation failing, the program ends with one line and status 1, or runs to
+// its end where it makes fewer.
+void expectEnd(const Program& p, const std::string& input, int failAt, int made)
+{
+    const bool fails = failAt <= made;
     const std::string outOfMemory = std::string("^") + p.name + ": out of memory\n$";
+    EXPECT_EXIT(runAsMain(p, input, failAt),
+                testing::ExitedWithCode(fails ? 1 : 0),
+                fails ? outOfMemory : std::string("^$"))
+        << "allocation " << failAt << " of " << made;
+}
+
+class FromMain : public testing::TestWithParam<Program> {};
+
+// Every allocation from the start of main on, the streams' set-up included, may fail.
+TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
+{
+    const Program& p = GetParam();
+    const std::string input = testing::TempDir() + p.name + ".in";
+    std::ofstream(input) << p.typed;
+    const int made = allocationsMade(p, input);
+    EXPECT_LT(made, mostAllocations);
     for (int k = 1; k <= mostAllocations; k++) {
-        const bool fails = k <= made;
-        EXPECT_EXIT(runAsMain(p, input, k),
-                    testing::ExitedWithCode(fails ? 1 : 0),
-                    fails ? outOfMemory : std::string("^$"))
-            << "allocation " << k << " of " << made;
+        expectEnd(p, input, k, made);
     }
 }
 
