@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -250,7 +251,9 @@ Answer readAnswer(int& x, int i, int c, const char* p, Input& s)
         }
         return Answer::taken;
     } catch (const std::ios_base::failure& e) {
-        what(startLine(p, s, t), i) << "read error: " << e.code().message() << '\n';
+        // Formed before the line starts: if even this runs out of memory, that is the one line.
+        const std::string reason = e.code().message();
+        what(startLine(p, s, t), i) << "read error: " << reason << '\n';
         return Answer::ended;
     }
 }
