@@ -46,17 +46,30 @@ bool number(std::string_view s, std::size_t& p, long long& x)
     return x >= INT_MIN && x <= INT_MAX;
 }
 
-// One complete dialog at out[p]: the prompts counted from 1, the echo line, the right maximum.
-bool completeDialog(std::string_view out, std::size_t& p, int capacity)
+// Takes one or more copies of text at s[p]; counts the copies after the first in again.
+bool takeAsked(std::string_view s, std::size_t& p, std::string_view text, int& again)
 {
-    if (!take(out, p, "nr elem = ")) {
+    if (!take(s, p, text)) {
+        return false;
+    }
+    while (take(s, p, text)) {
+        again++;
+    }
+    return true;
+}
+
+// One complete dialog at out[p]: the prompts counted from 1, the echo line, the right maximum. At
+// a terminal a prompt comes again after each refused answer; those repeats add to again.
+bool completeDialog(std::string_view out, std::size_t& p, int capacity, int& again)
+{
+    if (!takeAsked(out, p, "nr elem = ", again)) {
         return false;
     }
     long long n = 0;
-    while (take(out, p, "v[")) {
-        long long k = 0;
-        if (!number(out, p, k) || k != n + 1 || !take(out, p, "] = ")) {
-            return false;
+    for (;;) {
+        const std::string prompt = "v[" + std::to_string(n + 1) + "] = ";
+        if (!takeAsked(out, p, prompt, again)) {
+            break;
         }
         n++;
     }
@@ -75,10 +88,31 @@ bool completeDialog(std::string_view out, std::size_t& p, int capacity)
     return take(out, p, "\nMax is ") && number(out, p, m) && m == max;
 }
 
-const std::regex
-    errorLine(R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
-              R"((nr elem|v\[[0-9]+\]): (unexpected end of input|)"
-              R"(not an integer: "[ -~]+"|out of range \(-2147483648 to 2147483647\)))\n)");
+// The error lines, each at a terminal after a line end of its own where the screen needs one.
+const std::string line =
+    R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
+    R"((nr elem|v\[[0-9]+\]): (unexpected end of input|)"
+    R"(not an integer: "[ -~]+"|out of range \(-2147483648 to 2147483647\)))\n)";
+const std::regex errorLine(line);
+const std::regex errorLines("(\n?" + line + ")*");
+
+// How many error lines e holds, all of them written by the program called name; -1 where a line
+// is none of them.
+int countLines(const std::string& e, const char* name)
+{
+    if (!std::regex_match(e, errorLines)) {
+        return -1;
+    }
+    int lines = 0;
+    for (auto m = std::sregex_iterator(e.begin(), e.end(), errorLine); m != std::sregex_iterator();
+         ++m) {
+        if ((*m)[1] != name) {
+            return -1;
+        }
+        lines++;
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -90,13 +124,20 @@ void fuzzDialog(const std::uint8_t* data,
                 int capacity)
 {
     // The fuzzer's bytes are text to the program; nothing else reads them as characters.
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size)); // NOLINT
+    std::string_view bytes(reinterpret_cast<const char*>(data), size); // NOLINT
+    // Input that starts with "t" is typed at a terminal, the rest as from a file.
+    Input s = Input::file;
+    if (!bytes.empty() && bytes[0] == 't') {
+        s = Input::terminal;
+        bytes.remove_prefix(1);
+    }
+    std::istringstream in{std::string(bytes)};
     std::ostringstream out;
     std::ostringstream err;
     std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    Input s = Input::file;
+    const bool terminal = s != Input::file;
     const int status = program(s);
     std::cin.rdbuf(oldIn);
     std::cout.rdbuf(oldOut);
@@ -107,35 +148,31 @@ void fuzzDialog(const std::uint8_t* data,
 
     const std::string o = out.str();
     const std::string e = err.str();
-    if (status == 0) {
-        std::size_t p = 0;
-        for (int r = 0; r < runs; r++) {
-            if (!completeDialog(o, p, capacity)) {
-                broken("status 0 without complete dialogs", o, e, status);
-            }
-        }
-        if (p != o.size()) {
-            broken("more output after the last dialog", o, e, status);
-        }
-        if (!e.empty()) {
-            broken("status 0 with standard error", o, e, status);
-        }
-        return;
-    }
-    if (status != 1) {
+    if (status != 0 && status != 1) {
         broken("status neither 0 nor 1", o, e, status);
-    }
-    std::smatch m;
-    if (!std::regex_match(e, m, errorLine) || m[1] != name) {
-        broken("not one known error line", o, e, status);
     }
     // Every run before the failing one ended with its maximum; the failing one wrote none.
     std::size_t p = 0;
     int done = 0;
-    while (done < runs && completeDialog(o, p, capacity)) {
+    int again = 0; // prompts written again after a refused answer
+    while (done < runs && completeDialog(o, p, capacity, again)) {
         done++;
     }
-    if (done == runs || o.find("Max is", p) != std::string::npos) {
+    if (status == 0 && (done < runs || p != o.size())) {
+        broken("status 0 without exactly the complete dialogs", o, e, status);
+    }
+    if (status == 1 && (done == runs || o.find("Max is", p) != std::string::npos)) {
         broken("a maximum from the run that failed", o, e, status);
+    }
+    if (!terminal && again > 0) {
+        broken("a prompt asked again from a file", o, e, status);
+    }
+    // One line for each refused answer asked again and one for the end: from a file only that, on
+    // a screen line of its own.
+    const int lines = countLines(e, name);
+    const bool oneLineEach =
+        terminal ? lines == again + status : lines == status && (e.empty() || e[0] != '\n');
+    if (!oneLineEach) {
+        broken("not one known error line for each refusal and the end", o, e, status);
     }
 }

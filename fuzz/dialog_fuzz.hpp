@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// Runs a whole program (heapmax or stackmax) in process with data as its standard input, taken as
-// from a file, and aborts when the outcome breaks the program's promise. Either the dialogs
-// succeeded: status 0, nothing on standard error, and standard output holds `runs` complete dialogs
-// of 1 to `capacity` elements, each with the right maximum. Or the program stopped: status 1, no
-// maximum for the run that failed, and exactly one line on standard error, "name: ...", in
-// printable ASCII.
+// Runs a whole program (heapmax or stackmax) in process with data as its standard input, and
+// aborts when the outcome breaks the program's promise. Input that starts with "t" is typed at a
+// terminal (the "t" is not part of it); any other is read as from a file. Either the dialogs
+// succeeded: status 0, and standard output holds `runs` complete dialogs of 1 to `capacity`
+// elements, each with the right maximum. Or the program stopped: status 1, with no maximum for the
+// run that failed. Standard error holds, in printable ASCII, one line "name: ..." of a known form
+// for the end (status 1) and, at a terminal, one for each refused answer, whose prompt then comes
+// again; from a file it holds nothing else.
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
                 int (*program)(Input&),
