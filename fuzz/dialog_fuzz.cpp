@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <regex>
@@ -88,30 +89,41 @@ bool completeDialog(std::string_view out, std::size_t& p, int capacity, int& aga
     return take(out, p, "\nMax is ") && number(out, p, m) && m == max;
 }
 
-// The error lines, each at a terminal after a line end of its own where the screen needs one.
-const std::string line =
-    R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
-    R"((nr elem|v\[[0-9]+\]): (unexpected end of input|)"
-    R"(not an integer: "[ -~]+"|out of range \(-2147483648 to 2147483647\)))\n)";
-const std::regex errorLine(line);
-const std::regex errorLines("(\n?" + line + ")*");
+const std::regex
+    errorLine(R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
+              R"((nr elem|v\[[0-9]+\]): (unexpected end of input|)"
+              R"(not an integer: "[ -~]+"|out of range \(-2147483648 to 2147483647\))))");
 
-// How many error lines e holds, all of them written by the program called name; -1 where a line
-// is none of them.
-int countLines(const std::string& e, const char* name)
+// How many error lines e holds, each of a known form and written by the program called name, and
+// at a terminal each after at most one line end of its own; -1 where e holds anything else.
+int countLines(const std::string& e, const char* name, bool terminal)
 {
-    if (!std::regex_match(e, errorLines)) {
-        return -1;
-    }
     int lines = 0;
-    for (auto m = std::sregex_iterator(e.begin(), e.end(), errorLine); m != std::sregex_iterator();
-         ++m) {
-        if ((*m)[1] != name) {
+    bool blank = false; // the line before was empty
+    for (std::size_t at = 0; at < e.size();) {
+        const std::size_t end = e.find('\n', at);
+        if (end == std::string::npos) {
             return -1;
         }
-        lines++;
+        std::smatch m;
+        if (end == at) {
+            if (!terminal || blank) {
+                return -1;
+            }
+            blank = true;
+        } else if (std::regex_match(e.begin() + static_cast<std::ptrdiff_t>(at),
+                                    e.begin() + static_cast<std::ptrdiff_t>(end),
+                                    m,
+                                    errorLine) &&
+                   m[1] == name) {
+            lines++;
+            blank = false;
+        } else {
+            return -1;
+        }
+        at = end + 1;
     }
-    return lines;
+    return blank ? -1 : lines;
 }
 
 } // namespace
@@ -167,12 +179,8 @@ void fuzzDialog(const std::uint8_t* data,
     if (!terminal && again > 0) {
         broken("a prompt asked again from a file", o, e, status);
     }
-    // One line for each refused answer asked again and one for the end: from a file only that, on
-    // a screen line of its own.
-    const int lines = countLines(e, name);
-    const bool oneLineEach =
-        terminal ? lines == again + status : lines == status && (e.empty() || e[0] != '\n');
-    if (!oneLineEach) {
+    // One line for each refused answer asked again and one for the end; from a file only that.
+    if (countLines(e, name, terminal) != again + status) {
         broken("not one known error line for each refusal and the end", o, e, status);
     }
 }
