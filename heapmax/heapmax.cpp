@@ -5,7 +5,6 @@
 #include "program.hpp"
 
 #include <iostream>
-#include <new>
 
 namespace {
 
