@@ -1,14 +1,17 @@
 #include "array_console.hpp"
 
-#include "program.hpp"
+#include "console.hpp"
+#include "error_line.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -30,10 +33,24 @@ bool isDigit(int ch)
     return ch >= '0' && ch <= '9';
 }
 
-// Standard input's next character, left for the next read; eof at its end. Input that has ended
-// or failed once is not asked again, as formatted extraction does not ask it: at a terminal one
-// Ctrl-D is final. A failed read throws std::ios_base::failure where the stream buffer says so.
-int peek()
+// At a terminal a typed line ends with LF or, typed ahead while the terminal was in raw mode,
+// with CR.
+bool isLineEnd(int ch)
+{
+    return ch == '\n' || ch == '\r';
+}
+
+// What the reading of one answer has seen since its prompt.
+struct Reading {
+    int error = 0;                // the system's error number of a failed read; 0 for none
+    long echoedAhead = 0;         // how many of the next characters were echoed before the prompt
+    bool echoedToLineEnd = false; // so were those up to the next line end
+};
+
+// Standard input's next character, left for the next read; eof at its end or where a read failed,
+// whose error number reading then holds. Input that has ended or failed once is not asked again,
+// as formatted extraction does not ask it: at a terminal one Ctrl-D is final.
+int peek(Screen& screen, Reading& reading)
 {
     if (!std::cin.good()) {
         return eof;
@@ -41,23 +58,109 @@ int peek()
     int ch = eof;
     try {
         ch = std::cin.rdbuf()->sgetc();
-    } catch (...) {
+    } catch (const std::ios_base::failure& failure) {
+        // libstdc++'s own file buffer throws, with the system's error number.
+        reading.error = failure.code().value();
         std::cin.setstate(std::ios::badbit);
-        throw;
+        return eof;
     }
-    if (ch == eof) {
-        std::cin.setstate(std::ios::eofbit);
+    if (ch != eof) {
+        return ch;
     }
-    return ch;
+    // A buffer that reads through C's stdin (libc++'s, or one kept in step with C's) gives eof for
+    // a failed read too; C's stream then holds the error.
+    if (std::ferror(stdin) != 0) {
+        reading.error = errno != 0 ? errno : EIO;
+        std::cin.setstate(std::ios::badbit);
+        return eof;
+    }
+    std::cin.setstate(std::ios::eofbit);
+    // Ctrl-D after typed text cuts its line short: the cursor stands after the text.
+    if (screen.typedLineOpen) {
+        screen.atLineStart = false;
+    }
+    return eof;
 }
 
-// Names the answer that i counts in an error line: the count for 0, else element i.
-std::ostream& what(std::ostream& e, int i)
+// Takes ch, the character that peek gave. At a terminal, a character echoed after the prompt tells
+// that the cursor stands at the start of a screen line: the terminal echoed its typed line whole.
+void take(Screen& screen, Reading& reading, int ch)
 {
-    if (i == 0) {
-        return e << "nr elem: ";
+    std::cin.rdbuf()->sbumpc();
+    if (!screen.typed) {
+        return;
     }
-    return e << "v[" << i << "]: ";
+    const bool lineEnd = isLineEnd(ch);
+    if (reading.echoedToLineEnd) {
+        reading.echoedToLineEnd = !lineEnd;
+    } else if (reading.echoedAhead > 0) {
+        reading.echoedAhead--;
+    } else {
+        screen.atLineStart = true;
+    }
+    screen.typedLineOpen = !lineEnd;
+    screen.afterReturn = ch == '\r';
+}
+
+// Writes head, x in decimal and tail to standard output in one piece, with no locale involved: the
+// dialog's prompts and its echo line cost one copy into the stream's buffer each.
+void writeNumber(std::string_view head, int x, std::string_view tail)
+{
+    std::array<char, 32> text{};
+    char* end = std::copy(head.begin(), head.end(), text.data());
+    end = std::to_chars(end, text.data() + text.size(), x).ptr;
+    end = std::copy(tail.begin(), tail.end(), end);
+    std::cout.write(text.data(), end - text.data());
+}
+
+// Ends the screen line that the cursor stands in: through standard error where it reaches the
+// screen, so that standard output keeps only the dialog's texts, else through standard output.
+void endScreenLine(Screen& screen)
+{
+    if (screen.showsErrors) {
+        std::cerr.put('\n');
+        std::cerr.flush();
+    } else {
+        std::cout.put('\n');
+    }
+    screen.atLineStart = true;
+}
+
+// Writes the prompt for the answer that i counts: the count for 0, else element i. A prompt asked
+// again starts a screen line of its own.
+void prompt(int i, bool again, Screen& screen)
+{
+    if (again && screen.showsPrompts && !screen.atLineStart) {
+        endScreenLine(screen);
+    }
+    if (i == 0) {
+        std::cout << "nr elem = ";
+    } else {
+        writeNumber("v[", i, "] = ");
+    }
+    if (screen.showsPrompts) {
+        screen.atLineStart = false;
+    }
+}
+
+// Shows the prompt just written, and notes what of the input to come the screen showed before it:
+// on POSIX what waited to be read, in the stream's buffer and in the terminal's queue, and the one
+// character held back after the last answer; on Windows the rest of that answer's line.
+Reading startReading(const Screen& screen)
+{
+    std::cout.flush();
+    Reading reading;
+    if (!screen.typed) {
+        return reading;
+    }
+    const long queued = typedAhead();
+    if (queued < 0) {
+        reading.echoedToLineEnd = screen.lineHasAnswer;
+        return reading;
+    }
+    const std::streamsize buffered = std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0);
+    reading.echoedAhead = static_cast<long>(buffered) + queued + (screen.lineHasAnswer ? 1 : 0);
+    return reading;
 }
 
 // The first bytes of a bad token, one more than the error line shows to tell that it goes on.
@@ -66,98 +169,45 @@ struct Token {
     std::size_t length = 0;
 };
 
-void keep(Token& t, int ch)
+void keep(Token& token, int ch)
 {
-    if (t.length < t.text.size()) {
-        t.text.at(t.length++) = static_cast<char>(ch);
+    if (token.length < token.text.size()) {
+        token.text.at(token.length) = static_cast<char>(ch);
+        token.length++;
     }
 }
 
-// Writes a bad token so that no control character reaches the terminal; "..." when it goes on.
-void writeToken(std::ostream& e, const Token& t)
+enum class Scanned { ended, emptyLine, notInteger, number };
+
+// At a terminal, takes the white space before an answer; true where it held an empty line. A line
+// end there ends the line of the answers before it or, where none came from it, an empty line.
+bool skipToAnswer(Screen& screen, Reading& reading)
 {
-    const char* hex = "0123456789abcdef";
-    for (std::size_t k = 0; k < std::min(t.length, tokenShown); k++) {
-        const auto ch = static_cast<unsigned char>(t.text.at(k));
-        if (ch >= ' ' && ch <= '~') {
-            e.put(static_cast<char>(ch));
-        } else {
-            const std::array<char, 4> escaped = {'\\', 'x', hex[ch / 16], hex[ch % 16]};
-            e.write(escaped.data(), escaped.size());
+    int ch = peek(screen, reading);
+    for (; isBlank(ch); ch = peek(screen, reading)) {
+        const bool endsLine = isLineEnd(ch) && !(ch == '\n' && screen.afterReturn);
+        take(screen, reading, ch);
+        if (endsLine && !screen.lineHasAnswer) {
+            return true;
+        }
+        if (endsLine) {
+            screen.lineHasAnswer = false;
         }
     }
-    if (t.length > tokenShown) {
-        e << "...";
-    }
+    return false;
 }
-
-// Writes head, x in decimal and tail to standard output in one piece, with no locale involved: the
-// dialog's prompts and its echo line cost one copy into the stream's buffer each.
-void writeNumber(std::string_view head, int x, std::string_view tail)
-{
-    std::array<char, 32> text{};
-    char* p = std::copy(head.begin(), head.end(), text.data());
-    p = std::to_chars(p, text.data() + text.size(), x).ptr;
-    p = std::copy(tail.begin(), tail.end(), p);
-    std::cout.write(text.data(), p - text.data());
-}
-
-// Writes the prompt for the answer that i counts: the count for 0, else element i.
-void prompt(int i)
-{
-    if (i == 0) {
-        std::cout << "nr elem = ";
-    } else {
-        writeNumber("v[", i, "] = ");
-    }
-}
-
-// What one read of an answer came to.
-enum class Answer {
-    taken,   // stored
-    refused, // not a number, out of range, or a count outside 1 to c; its line is written
-    ended,   // standard input ended or failed; its line is written
-};
-
-// At a terminal, what the reading of one answer has taken since its prompt, to tell where the
-// screen's cursor stands. After an answer, the first line end taken belongs to the line that was
-// on the screen before the prompt (owed); any later one was typed after it.
-struct Typing {
-    int owed = 0;
-    int ends = 0;   // line ends taken
-    int last = eof; // the last character taken
-};
-
-// Takes ch, the character that peek gave.
-void take(Typing& t, int ch)
-{
-    std::cin.rdbuf()->sbumpc();
-    t.last = ch;
-    t.ends += ch == '\n' ? 1 : 0;
-}
-
-// Takes the rest of the typed line, its line end included, and nothing after it.
-void dropLine(Typing& t)
-{
-    int ch = peek();
-    for (; ch != eof && ch != '\n'; ch = peek()) {
-        take(t, ch);
-    }
-    if (ch == '\n') {
-        take(t, ch);
-    }
-}
-
-enum class Scanned { ended, notInteger, number };
 
 // Reads the next token: skips white space, takes an optional sign and decimal digits into value,
 // and leaves what follows. Where no digit came, or at a terminal, where an answer is the whole
 // token, a token that goes on is not an integer: its rest is taken into token too.
-Scanned scan(Typing& t, Token& token, std::int64_t& value, bool terminal)
+Scanned scan(Screen& screen, Reading& reading, Token& token, std::int64_t& value)
 {
-    int ch = peek();
-    for (; isBlank(ch); ch = peek()) {
-        take(t, ch);
+    if (screen.typed && skipToAnswer(screen, reading)) {
+        return Scanned::emptyLine;
+    }
+    int ch = peek(screen, reading);
+    for (; isBlank(ch); ch = peek(screen, reading)) {
+        take(screen, reading, ch);
     }
     if (ch == eof) {
         return Scanned::ended;
@@ -166,109 +216,194 @@ Scanned scan(Typing& t, Token& token, std::int64_t& value, bool terminal)
     if (ch == '-' || ch == '+') {
         sign = ch;
         keep(token, ch);
-        take(t, ch);
-        ch = peek();
+        take(screen, reading, ch);
+        ch = peek(screen, reading);
     }
     // Past this the value is out of range whatever follows, and it can still grow by one digit
     // without overflowing.
     constexpr std::int64_t cap = std::int64_t{1} << 31;
-    std::int64_t m = 0;
+    std::int64_t magnitude = 0;
     bool digits = false;
-    for (; isDigit(ch); ch = peek()) {
-        if (m <= cap) {
-            m = m * 10 + (ch - '0');
+    for (; isDigit(ch); ch = peek(screen, reading)) {
+        if (magnitude <= cap) {
+            magnitude = magnitude * 10 + (ch - '0');
         }
         digits = true;
         keep(token, ch);
-        take(t, ch);
+        take(screen, reading, ch);
     }
-    if (digits && (!terminal || ch == eof || isBlank(ch))) {
-        value = sign == '-' ? -m : m;
+    if (digits && (!screen.typed || ch == eof || isBlank(ch))) {
+        value = sign == '-' ? -magnitude : magnitude;
         return Scanned::number;
     }
-    for (; ch != eof && !isBlank(ch) && (terminal || token.length < token.text.size());
-         ch = peek()) {
+    for (; ch != eof && !isBlank(ch) && (screen.typed || token.length < token.text.size());
+         ch = peek(screen, reading)) {
         keep(token, ch);
-        take(t, ch);
+        take(screen, reading, ch);
     }
     return Scanned::notInteger;
 }
 
-// Starts the line of an answer that is not taken. At a terminal it starts a screen line of its
-// own; the line end that this needs goes to standard error, so that standard output keeps only
-// the dialog's texts.
-std::ostream& startLine(const char* p, Input s, const Typing& t)
+// Takes the rest of the typed line, its line end included, and nothing after it.
+void dropLine(Screen& screen, Reading& reading)
 {
-    if (s != Input::file && !(t.last == '\n' && t.ends > t.owed)) {
-        std::cerr << '\n';
+    int ch = peek(screen, reading);
+    for (; ch != eof && !isLineEnd(ch); ch = peek(screen, reading)) {
+        take(screen, reading, ch);
     }
-    return errorLine(p);
+    if (ch != eof) {
+        take(screen, reading, ch);
+    }
+    screen.lineHasAnswer = false;
 }
 
-// Starts the line of a refused answer. At a terminal the rest of its typed line goes first, so
-// that its prompt is asked again on a fresh line.
-std::ostream& refuse(const char* p, Input& s, Typing& t)
+// Starts an error line: on the screen, a screen line of its own.
+ErrorLine screenLine(const char* program, const Screen& screen)
 {
-    if (s != Input::file) {
-        dropLine(t);
-        s = Input::terminal;
+    return startLine(program, screen.showsErrors && !screen.atLineStart);
+}
+
+// Names the answer that i counts: "nr elem: " for the count (i is 0), else "v[i]: ".
+void appendAnswer(ErrorLine& line, int i)
+{
+    if (i == 0) {
+        append(line, "nr elem: ");
+        return;
     }
-    return startLine(p, s, t);
+    append(line, "v[");
+    appendNumber(line, i);
+    append(line, "]: ");
+}
+
+void writeErrorLine(ErrorLine& line, Screen& screen)
+{
+    writeLine(line);
+    if (screen.showsErrors) {
+        screen.atLineStart = true;
+    }
+}
+
+// Writes a bad token so that no control character reaches the terminal; "..." when it goes on.
+void appendToken(ErrorLine& line, const Token& token)
+{
+    const char* hex = "0123456789abcdef";
+    for (std::size_t k = 0; k < std::min(token.length, tokenShown); k++) {
+        const auto ch = static_cast<unsigned char>(token.text.at(k));
+        if (ch >= ' ' && ch <= '~') {
+            append(line, std::string_view(token.text.data() + k, 1));
+        } else {
+            const std::array<char, 4> escaped = {'\\', 'x', hex[ch / 16], hex[ch % 16]};
+            append(line, std::string_view(escaped.data(), escaped.size()));
+        }
+    }
+    if (token.length > tokenShown) {
+        append(line, "...");
+    }
+}
+
+// Writes the line that says why the answer that i counts ended the dialog.
+void writeEnded(const char* program, int i, const Reading& reading, Screen& screen)
+{
+    ErrorLine line = screenLine(program, screen);
+    appendAnswer(line, i);
+    if (reading.error != 0) {
+        append(line, "read error: ");
+        append(line, std::strerror(reading.error)); // NOLINT(concurrency-mt-unsafe): one thread
+    } else {
+        append(line, "unexpected end of input");
+    }
+    writeErrorLine(line, screen);
+    // The last screen line of a program whose error lines go elsewhere: ended, so that what comes
+    // next (the shell's prompt) starts a line of its own.
+    if (screen.showsPrompts && !screen.showsErrors && !screen.atLineStart) {
+        endScreenLine(screen);
+    }
+}
+
+// What one read of an answer came to.
+enum class Answer {
+    taken,   // stored
+    again,   // an empty line at a terminal: nothing to say, the prompt comes again
+    refused, // not a number, out of range, or a count outside 1 to capacity; its line is written
+    ended,   // standard input ended or failed; its line is written
+};
+
+// Writes the line that refuses the answer that i counts, scanned as token and value.
+void writeRefusal(const char* program,
+                  int i,
+                  int capacity,
+                  Scanned scanned,
+                  const Token& token,
+                  std::int64_t value,
+                  Screen& screen)
+{
+    ErrorLine line = screenLine(program, screen);
+    if (scanned == Scanned::notInteger) {
+        appendAnswer(line, i);
+        append(line, "not an integer: \"");
+        appendToken(line, token);
+        append(line, "\"");
+    } else if (value < INT32_MIN || value > INT32_MAX) {
+        appendAnswer(line, i);
+        append(line, "out of range (-2147483648 to 2147483647)");
+    } else {
+        append(line, "nr elem must be from 1 to ");
+        appendNumber(line, capacity);
+        append(line, ", got ");
+        appendNumber(line, value);
+    }
+    writeErrorLine(line, screen);
 }
 
 // Reads the answer to the prompt just written into x: the count (i is 0), which must lie from 1 to
-// c, or element i. Writes the line of an answer that is not taken.
-Answer readAnswer(int& x, int i, int c, const char* p, Input& s)
+// capacity, or element i. Writes the line of an answer that is not taken.
+Answer readAnswer(int& x, int i, int capacity, const char* program, Screen& screen)
 {
-    std::cout.flush();
-    Typing t;
-    t.owed = s == Input::terminalInLine ? 1 : 0;
-    try {
-        Token token;
-        std::int64_t value = 0;
-        const Scanned r = scan(t, token, value, s != Input::file);
-        if (r == Scanned::ended) {
-            what(startLine(p, s, t), i) << "unexpected end of input\n";
-            return Answer::ended;
-        }
-        if (r == Scanned::notInteger) {
-            std::ostream& e = what(refuse(p, s, t), i) << "not an integer: \"";
-            writeToken(e, token);
-            e << "\"\n";
-            return Answer::refused;
-        }
-        if (value < INT32_MIN || value > INT32_MAX) {
-            what(refuse(p, s, t), i) << "out of range (-2147483648 to 2147483647)\n";
-            return Answer::refused;
-        }
-        if (i == 0 && (value < 1 || value > c)) {
-            refuse(p, s, t) << "nr elem must be from 1 to " << c << ", got " << value << '\n';
-            return Answer::refused;
-        }
-        x = static_cast<int>(value);
-        if (s != Input::file) {
-            s = Input::terminalInLine;
-        }
-        return Answer::taken;
-    } catch (const std::ios_base::failure& e) {
-        // Formed before the line starts: if even this runs out of memory, that is the one line.
-        const std::string reason = e.code().message();
-        what(startLine(p, s, t), i) << "read error: " << reason << '\n';
+    Reading reading = startReading(screen);
+    Token token;
+    std::int64_t value = 0;
+    const Scanned scanned = scan(screen, reading, token, value);
+    if (scanned == Scanned::ended || reading.error != 0) {
+        writeEnded(program, i, reading, screen);
         return Answer::ended;
     }
+    if (scanned == Scanned::emptyLine) {
+        return Answer::again;
+    }
+    const bool inRange = value >= INT32_MIN && value <= INT32_MAX;
+    if (scanned == Scanned::number && inRange && (i != 0 || (value >= 1 && value <= capacity))) {
+        x = static_cast<int>(value);
+        screen.lineHasAnswer = screen.typed;
+        return Answer::taken;
+    }
+    // At a terminal the rest of a refused answer's line goes with it, and its prompt comes again.
+    if (screen.typed) {
+        dropLine(screen, reading);
+    }
+    if (reading.error != 0) {
+        writeEnded(program, i, reading, screen);
+        return Answer::ended;
+    }
+    writeRefusal(program, i, capacity, scanned, token, value, screen);
+    return Answer::refused;
 }
 
 // Prompts for the answer that i counts and reads it into x; false when the dialog ends instead. At
 // a terminal a refused answer is asked again while input remains.
-bool ask(int& x, int i, int c, const char* p, Input& s)
+bool ask(int& x, int i, int capacity, const char* program, Screen& screen)
 {
-    for (;;) {
-        prompt(i);
-        const Answer a = readAnswer(x, i, c, p, s);
-        if (a == Answer::taken) {
+    for (bool again = false;; again = true) {
+        prompt(i, again, screen);
+        const Answer answer = readAnswer(x, i, capacity, program, screen);
+        if (answer == Answer::taken) {
             return true;
         }
-        if (a == Answer::ended || s == Input::file || !std::cin.good()) {
+        if (answer == Answer::ended || !screen.typed) {
+            return false;
+        }
+        if (!std::cin.good()) {
+            // The end of input cut the refused answer short: nothing more can come.
+            writeEnded(program, i, Reading{}, screen);
             return false;
         }
     }
@@ -276,17 +411,21 @@ bool ask(int& x, int i, int c, const char* p, Input& s)
 
 } // namespace
 
-bool readVector(int& l, int* v, int c, const char* p, Input& s)
+bool readVector(int& l, int* v, int capacity, const char* program, Screen& screen)
 {
     int n = 0;
-    if (!ask(n, 0, c, p, s)) {
+    if (!ask(n, 0, capacity, program, screen)) {
         return false;
     }
     l = n;
     for (int i = 0; i < l; i++) {
-        if (!ask(v[i], i + 1, c, p, s)) {
+        if (!ask(v[i], i + 1, capacity, program, screen)) {
             return false;
         }
+    }
+    // The echo line and the maximum that follow leave the cursor inside a screen line.
+    if (screen.showsPrompts) {
+        screen.atLineStart = false;
     }
     return true;
 }

@@ -1,10 +1,15 @@
 #include "console.hpp"
 
+#include <array>
+#include <cstdio>
 #include <iostream>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -12,6 +17,7 @@
 
 namespace {
 
+// A console handle; the NUL device is a character device too, but no console.
 bool isConsole(DWORD stream)
 {
     DWORD mode = 0;
@@ -20,10 +26,22 @@ bool isConsole(DWORD stream)
 
 } // namespace
 
-// A console input handle; the NUL device is a character device too, but no console.
-bool inputIsTerminal()
+// A process has one console at most: a console stream is on the one that input is typed at.
+Screen findScreen()
 {
-    return isConsole(STD_INPUT_HANDLE);
+    Screen screen;
+    screen.typed = isConsole(STD_INPUT_HANDLE);
+    screen.showsPrompts = screen.typed && isConsole(STD_OUTPUT_HANDLE);
+    screen.showsErrors = screen.typed && isConsole(STD_ERROR_HANDLE);
+    return screen;
+}
+
+// The C runtime reads a console a line at a time whatever its buffering; nothing to do.
+void readTypedInputUnbuffered() {}
+
+long typedAhead()
+{
+    return -1;
 }
 
 bool ownConsoleWindow()
@@ -33,11 +51,61 @@ bool ownConsoleWindow()
            isConsole(STD_ERROR_HANDLE) && GetConsoleProcessList(&first, 1) == 1;
 }
 
+void holdWindow(bool atLineStart)
+{
+    // One write, after a line end of its own where the cursor stands inside a screen line.
+    const std::string_view request = "\nPress Enter to close this window.";
+    const std::size_t from = atLineStart ? 1 : 0;
+    std::cerr.write(request.data() + from, static_cast<std::streamsize>(request.size() - from));
+    std::cerr.flush();
+    // What was typed ahead, and the C runtime's end-of-file state after Ctrl-Z, are not the
+    // answer to this new question.
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    FlushConsoleInputBuffer(input);
+    std::array<char, 256> typed{};
+    DWORD got = 0;
+    while (ReadConsoleA(input, typed.data(), static_cast<DWORD>(typed.size()), &got, nullptr) &&
+           got > 0 && typed.at(got - 1) != '\n') {
+    }
+}
+
 #else
 
-bool inputIsTerminal()
+namespace {
+
+// Whether stream is a terminal, and the same one as standard input.
+bool isInputTerminal(int stream)
 {
-    return isatty(STDIN_FILENO) != 0;
+    struct stat input {};
+    struct stat other {};
+    return isatty(stream) != 0 && fstat(STDIN_FILENO, &input) == 0 && fstat(stream, &other) == 0 &&
+           input.st_rdev == other.st_rdev;
+}
+
+} // namespace
+
+Screen findScreen()
+{
+    Screen screen;
+    screen.typed = isatty(STDIN_FILENO) != 0;
+    screen.showsPrompts = screen.typed && isInputTerminal(STDOUT_FILENO);
+    screen.showsErrors = screen.typed && isInputTerminal(STDERR_FILENO);
+    return screen;
+}
+
+void readTypedInputUnbuffered()
+{
+    (void)std::setvbuf(stdin, nullptr, _IONBF, 0);
+}
+
+long typedAhead()
+{
+    int waiting = 0;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system call's own interface
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0) {
+        return 0;
+    }
+    return waiting;
 }
 
 bool ownConsoleWindow()
@@ -45,28 +113,6 @@ bool ownConsoleWindow()
     return false;
 }
 
-#endif
+void holdWindow(bool /*atLineStart*/) {}
 
-void holdWindow(int status, Input s)
-{
-    // After a maximum the screen line is still open; an error line has ended its own.
-    if (status == 0) {
-        std::cerr << '\n';
-    }
-    std::cerr << "Press Enter to close this window." << std::flush;
-    using Traits = std::char_traits<char>;
-    try {
-        std::streambuf& in = *std::cin.rdbuf();
-        // The rest of the last answer's line is already typed; Enter is asked of a line after it.
-        const int lines = s == Input::terminalInLine && std::cin.good() ? 2 : 1;
-        std::cin.clear();
-        int ch = 0;
-        for (int k = 0; k < lines && ch != Traits::eof(); k++) {
-            do {
-                ch = in.sbumpc();
-            } while (ch != Traits::eof() && ch != '\n');
-        }
-    } catch (const std::ios_base::failure&) {
-        // Nothing left to wait for.
-    }
-}
+#endif

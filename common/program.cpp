@@ -1,60 +1,91 @@
 #include "program.hpp"
 
 #include "console.hpp"
+#include "error_line.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
 
-int runProgram(const char* p, int (*program)(Input&))
+namespace {
+
+// A new handler takes no arguments: what the out-of-memory line needs is kept here, set before
+// anything can run out.
+struct OutOfMemory {
+    const char* program = "";
+    const Screen* screen = nullptr; // while the dialogs run
+};
+OutOfMemory running; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
+// enough, the runtime has no room for the exception either, and would abort.
+
+// While the streams are set up they cannot be used: C's unbuffered stderr takes the line.
+[[noreturn]] void outOfMemoryAtStart()
 {
-    try {
+    ErrorLine line = startLine(running.program, false);
+    append(line, "out of memory\n");
+    (void)std::fwrite(line.text.data(), 1, line.length, stderr);
+    std::_Exit(1);
+}
+
+[[noreturn]] void outOfMemory()
+{
+    std::cout.flush();
+    const Screen& screen = *running.screen;
+    ErrorLine line = startLine(running.program, screen.showsErrors && !screen.atLineStart);
+    append(line, "out of memory");
+    writeLine(line);
+    if (ownConsoleWindow()) {
+        holdWindow(true);
+    }
+    std::_Exit(1);
+}
+
+} // namespace
+
+int runProgram(const char* program, bool (*dialogs)(Screen&))
+{
+    running.program = program;
+    std::set_new_handler(outOfMemoryAtStart);
+    Screen screen = findScreen();
+    if (screen.typed) {
+        // The C++ streams stay on C's, which read a terminal unbuffered: what was typed and not
+        // read yet stays countable in the terminal's queue, and a failed read shows in C's stream.
+        readTypedInputUnbuffered();
+    } else {
         // The streams' own buffers make each flush a single write, with no locking per character.
         std::ios::sync_with_stdio(false);
-    } catch (const std::bad_alloc&) {
-        // The standard streams are left half replaced and cannot be used any more, not even by
-        // their teardown at exit: C's unbuffered stderr tells it, and the program leaves at once.
-        (void)std::fputs(p, stderr);
-        (void)std::fputs(": out of memory\n", stderr);
-        std::_Exit(1);
     }
-    Input s = inputIsTerminal() ? Input::terminal : Input::file;
-    const int status = program(s);
+    const int status = runDialogs(program, screen, dialogs);
     if (ownConsoleWindow()) {
-        holdWindow(status, s);
+        // After a maximum the screen line is still open; an error line has ended its own.
+        holdWindow(status != 0);
     }
     return status;
 }
 
-int runDialogs(const char* p, Input& s, bool (*dialogs)(Input&))
+int runDialogs(const char* program, Screen& screen, bool (*dialogs)(Screen&))
 {
-    bool ok = false;
-    try {
-        ok = dialogs(s);
-    } catch (const std::bad_alloc&) {
-        // Once an answer has been taken at a terminal, a prompt or a maximum ends the screen line.
-        if (s == Input::terminalInLine) {
-            std::cerr << '\n';
-        }
-        errorLine(p) << "out of memory\n";
-    }
-    return finish(p, ok);
+    running = {program, &screen};
+    const std::new_handler before = std::set_new_handler(outOfMemory);
+    const bool ok = dialogs(screen);
+    std::set_new_handler(before);
+    running.screen = nullptr;
+    return finish(program, ok);
 }
 
-std::ostream& errorLine(const char* p)
-{
-    return std::cerr << p << ": ";
-}
-
-int finish(const char* p, bool ok)
+int finish(const char* program, bool ok)
 {
     std::cout.flush();
     if (!ok) {
         return 1;
     }
     if (!std::cout) {
-        errorLine(p) << "write error\n";
+        ErrorLine line = startLine(program, false);
+        append(line, "write error");
+        writeLine(line);
         return 1;
     }
     return 0;

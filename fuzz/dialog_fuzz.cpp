@@ -1,5 +1,7 @@
 #include "dialog_fuzz.hpp"
 
+#include "program.hpp"
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -89,58 +91,63 @@ bool completeDialog(std::string_view out, std::size_t& p, int capacity, int& aga
     return take(out, p, "\nMax is ") && number(out, p, m) && m == max;
 }
 
-const std::regex
-    errorLine(R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
-              R"((nr elem|v\[[0-9]+\]): (unexpected end of input|)"
-              R"(not an integer: "[ -~]+"|out of range \(-2147483648 to 2147483647\))))");
+const std::regex refusalLine(R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
+                             R"((nr elem|v\[[0-9]+\]): (not an integer: "[ -~]+"|)"
+                             R"(out of range \(-2147483648 to 2147483647\))))");
+const std::regex endLine(R"(([a-z]+): (nr elem|v\[[0-9]+\]): unexpected end of input)");
 
-// How many error lines e holds, each of a known form and written by the program called name, and
-// at a terminal each after at most one line end of its own; -1 where e holds anything else.
-int countLines(const std::string& e, const char* name, bool terminal)
+// What standard error holds: lines of a known form, each written by the program called name.
+struct Lines {
+    int refusals = 0;
+    int ends = 0;
+    bool known = true; // no other line, no empty line from a file, no unended line
+};
+
+// At a terminal an empty line may stand before a line, where the screen needed a line end.
+Lines countLines(const std::string& e, const char* name, bool terminal)
 {
-    int lines = 0;
-    bool blank = false; // the line before was empty
+    Lines lines;
     for (std::size_t at = 0; at < e.size();) {
         const std::size_t end = e.find('\n', at);
         if (end == std::string::npos) {
-            return -1;
+            lines.known = false;
+            return lines;
         }
+        const auto from = e.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto to = e.begin() + static_cast<std::ptrdiff_t>(end);
         std::smatch m;
         if (end == at) {
-            if (!terminal || blank) {
-                return -1;
-            }
-            blank = true;
-        } else if (std::regex_match(e.begin() + static_cast<std::ptrdiff_t>(at),
-                                    e.begin() + static_cast<std::ptrdiff_t>(end),
-                                    m,
-                                    errorLine) &&
-                   m[1] == name) {
-            lines++;
-            blank = false;
+            lines.known = lines.known && terminal;
+        } else if (std::regex_match(from, to, m, refusalLine) && m[1] == name) {
+            lines.refusals++;
+        } else if (std::regex_match(from, to, m, endLine) && m[1] == name) {
+            lines.ends++;
         } else {
-            return -1;
+            lines.known = false;
         }
         at = end + 1;
     }
-    return blank ? -1 : lines;
+    return lines;
 }
 
 } // namespace
 
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
-                int (*program)(Input&),
+                bool (*dialogs)(Screen&),
                 const char* name,
                 int runs,
                 int capacity)
 {
     // The fuzzer's bytes are text to the program; nothing else reads them as characters.
     std::string_view bytes(reinterpret_cast<const char*>(data), size); // NOLINT
-    // Input that starts with "t" is typed at a terminal, the rest as from a file.
-    Input s = Input::file;
+    // Input that starts with "t" is typed at a terminal that shows every stream, the rest comes
+    // as from a file.
+    Screen screen;
     if (!bytes.empty() && bytes[0] == 't') {
-        s = Input::terminal;
+        screen.typed = true;
+        screen.showsPrompts = true;
+        screen.showsErrors = true;
         bytes.remove_prefix(1);
     }
     std::istringstream in{std::string(bytes)};
@@ -149,8 +156,7 @@ void fuzzDialog(const std::uint8_t* data,
     std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    const bool terminal = s != Input::file;
-    const int status = program(s);
+    const int status = runDialogs(name, screen, dialogs);
     std::cin.rdbuf(oldIn);
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
@@ -166,7 +172,7 @@ void fuzzDialog(const std::uint8_t* data,
     // Every run before the failing one ended with its maximum; the failing one wrote none.
     std::size_t p = 0;
     int done = 0;
-    int again = 0; // prompts written again after a refused answer
+    int again = 0; // prompts written again, after a refused answer or an empty line
     while (done < runs && completeDialog(o, p, capacity, again)) {
         done++;
     }
@@ -176,11 +182,14 @@ void fuzzDialog(const std::uint8_t* data,
     if (status == 1 && (done == runs || o.find("Max is", p) != std::string::npos)) {
         broken("a maximum from the run that failed", o, e, status);
     }
-    if (!terminal && again > 0) {
+    if (!screen.typed && again > 0) {
         broken("a prompt asked again from a file", o, e, status);
     }
-    // One line for each refused answer asked again and one for the end; from a file only that.
-    if (countLines(e, name, terminal) != again + status) {
+    // One line for the end, which status 1 has; from a file nothing else, at a terminal also one
+    // for each refused answer, asked again unless the end of input cut it short.
+    const Lines lines = countLines(e, name, screen.typed);
+    const bool oneEnd = screen.typed ? lines.ends == status : lines.refusals + lines.ends == status;
+    if (!lines.known || !oneEnd || lines.refusals > again + status) {
         broken("not one known error line for each refusal and the end", o, e, status);
     }
 }

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "array_console.hpp"
+#include "screen.hpp"
 
 #include <cstddef>
 #include <cstdint>
 
-// Runs a whole program (heapmax or stackmax) in process with data as its standard input, and
-// aborts when the outcome breaks the program's promise. Input that starts with "t" is typed at a
-// terminal (the "t" is not part of it); any other is read as from a file. Either the dialogs
-// succeeded: status 0, and standard output holds `runs` complete dialogs of 1 to `capacity`
-// elements, each with the right maximum. Or the program stopped: status 1, with no maximum for the
-// run that failed. Standard error holds, in printable ASCII, one line "name: ..." of a known form
-// for the end (status 1) and, at a terminal, one for each refused answer, whose prompt then comes
-// again; from a file it holds nothing else.
+// Runs a program's dialogs (heapmax's or stackmax's) in process with data as its standard input,
+// and aborts when the outcome breaks the program's promise. Input that starts with "t" is typed at
+// a terminal that shows every stream (the "t" is not part of it); any other is read as from a
+// file. Either the dialogs succeeded: status 0, and standard output holds `runs` complete dialogs
+// of 1 to `capacity` elements, each with the right maximum. Or the program stopped: status 1, with
+// no maximum for the run that failed. Standard error holds, in printable ASCII, one line
+// "name: ..." of a known form for the end (status 1) and, at a terminal, one for each refused
+// answer, whose prompt then comes again unless the end of input cut it short; from a file it holds
+// nothing else.
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
-                int (*program)(Input&),
+                bool (*dialogs)(Screen&),
                 const char* name,
                 int runs,
                 int capacity);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Obtain and release a heap buffer of ints through the variable that owns it (the owner's
-// pointer), by reference or, in the twins ending in 2, through its address. Null in the owner's
+// pointer): by reference, or, in the twins ending in 2, through its address. Null in the owner's
 // pointer means that it holds no buffer.
 
 // Stores a fresh, uninitialised buffer of l elements in v. A negative l throws

@@ -11,10 +11,10 @@ namespace {
 constexpr const char* name = "heapmax";
 constexpr int capacity = 10;
 
-// One dialog over the run's buffer; false when bad input stopped it.
-bool dialog(int& n, int* b, Input& s)
+// One dialog over the run's buffer; false when bad input ended it.
+bool dialog(int& n, int* b, Screen& screen)
 {
-    if (!readVector(n, b, capacity, name, s)) {
+    if (!readVector(n, b, capacity, name, screen)) {
         return false;
     }
     printVector(n, b);
@@ -22,38 +22,49 @@ bool dialog(int& n, int* b, Input& s)
     return true;
 }
 
-bool run1(Input& s)
+// The buffer obtained and released right here, with the array allocation and release.
+bool run1(Screen& screen)
 {
     int n = 0;
     int* b = new int[capacity];
-    const bool ok = dialog(n, b, s);
-    delete[] b;
+    const bool ok = dialog(n, b, screen);
+    if (b != nullptr) {
+        delete[] b;
+        b = nullptr;
+    }
     return ok;
 }
 
-bool run2(Input& s)
+// The buffer obtained and released by helpers that take the owner's pointer by reference.
+bool run2(Screen& screen)
 {
     int n = 0;
     int* b = nullptr;
     allocation(capacity, b);
-    const bool ok = dialog(n, b, s);
+    const bool ok = dialog(n, b, screen);
     deallocation(b);
     return ok;
 }
 
-bool run3(Input& s)
+// The buffer obtained and released by helpers that take the address of the owner's pointer.
+bool run3(Screen& screen)
 {
     int n = 0;
     int* b = nullptr;
     allocation2(capacity, &b);
-    const bool ok = dialog(n, b, s);
+    const bool ok = dialog(n, b, screen);
     deallocation2(&b);
     return ok;
 }
 
 } // namespace
 
-int heapmax(Input& s)
+bool heapmaxDialogs(Screen& screen)
 {
-    return runDialogs(name, s, [](Input& t) { return run1(t) && run2(t) && run3(t); });
+    return run1(screen) && run2(screen) && run3(screen);
+}
+
+int heapmax()
+{
+    return runProgram(name, heapmaxDialogs);
 }

@@ -1,7 +1,6 @@
 #include "heapmax.hpp"
-#include "program.hpp"
 
 int main()
 {
-    return runProgram("heapmax", heapmax);
+    return heapmax();
 }

@@ -1,7 +1,6 @@
-#include "program.hpp"
 #include "stackmax.hpp"
 
 int main()
 {
-    return runProgram("stackmax", stackmax);
+    return stackmax();
 }

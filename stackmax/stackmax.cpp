@@ -10,13 +10,15 @@ namespace {
 
 constexpr const char* name = "stackmax";
 
-bool dialog(Input& s)
+} // namespace
+
+bool stackmaxDialog(Screen& screen)
 {
     int n = 0;
     // Left unset: the dialog reads only the slots that readVector filled, and a memory checker can
     // then see any slot read before it was.
     std::array<int, 100> b; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    if (!readVector(n, b.data(), static_cast<int>(b.size()), name, s)) {
+    if (!readVector(n, b.data(), static_cast<int>(b.size()), name, screen)) {
         return false;
     }
     printVector(n, b.data());
@@ -24,9 +26,7 @@ bool dialog(Input& s)
     return true;
 }
 
-} // namespace
-
-int stackmax(Input& s)
+int stackmax()
 {
-    return runDialogs(name, s, dialog);
+    return runProgram(name, stackmaxDialog);
 }

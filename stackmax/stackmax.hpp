@@ -1,7 +1,10 @@
 #pragma once
 
-#include "array_console.hpp"
+#include "screen.hpp"
 
-// The whole stackmax program: one dialog over standard input as s says, over a local array of 100
-// ints. Returns the exit status.
-int stackmax(Input& s);
+// The whole stackmax program, as main runs it; gives the exit status.
+int stackmax();
+
+// Its one dialog over standard input, over a local array of 100 ints; false when bad input ended
+// it.
+bool stackmaxDialog(Screen& screen);

@@ -1,6 +1,6 @@
 #include "array_console.hpp"
 #include "console_redirect.hpp"
-#include "program.hpp"
+#include "typed_input.hpp"
 
 #include <array>
 #include <cerrno>
@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int capacity = 10;
+
+// The line's text for a number that does not fit in 32 bits.
+const std::string outOfRange = "out of range (-2147483648 to 2147483647)";
 
 struct GoodInput {
     const char* typed;
@@ -28,7 +31,7 @@ TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
     type(c.typed);
     int n = -1;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "t", s)) << err.str();
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "t", screen)) << err.str();
     ASSERT_EQ(n, static_cast<int>(c.elements.size()));
     EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), c.elements);
     std::string prompts = "nr elem = ";
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadInput {
     const char* typed;
     const char* prompts; // what standard output holds when the dialog stops
-    const char* line;    // the line on standard error
+    std::string line;    // the line on standard error
 };
 
 class ReadVectorBad : public ConsoleTest, public testing::WithParamInterface<BadInput> {};
@@ -68,7 +71,7 @@ TEST_P(ReadVectorBad, StopsWithOneLine)
     type(c.typed);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "prog", s));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "prog", screen));
     EXPECT_EQ(out.str(), c.prompts);
     EXPECT_EQ(err.str(), std::string("prog: ") + c.line + "\n");
 }
@@ -84,10 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"", "nr elem = ", "nr elem: unexpected end of input"},
                     BadInput{" \n\t", "nr elem = ", "nr elem: unexpected end of input"},
                     BadInput{"x", "nr elem = ", "nr elem: not an integer: \"x\""},
-                    BadInput{"2147483648",
-                             "nr elem = ",
-                             "nr elem: out of range (-2147483648 to "
-                             "2147483647)"}));
+                    BadInput{"2147483648", "nr elem = ", "nr elem: " + outOfRange}));
 
 INSTANTIATE_TEST_SUITE_P(
     Elements,
@@ -99,38 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"1 -", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
         BadInput{"1 - 5", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
         BadInput{"1 ++5", "nr elem = v[1] = ", "v[1]: not an integer: \"++5\""},
-        BadInput{"1 2147483648",
-                 "nr elem = v[1] = ",
-                 "v[1]: out of range (-2147483648 "
-                 "to 2147483647)"},
-        BadInput{"1 -2147483649",
-                 "nr elem = v[1] = ",
-                 "v[1]: out of range (-2147483648 "
-                 "to 2147483647)"},
-        BadInput{"1 99999999999999999999999",
-                 "nr elem = v[1] = ",
-                 "v[1]: out of range (-2147483648 to 2147483647)"}));
+        BadInput{"1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{"1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{"1 99999999999999999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}));
 
 // Out of range by the last digit alone, on both signs, and just past 2^31, where the value stops
 // growing while the digits are still taken.
 INSTANTIATE_TEST_SUITE_P(
     Range,
     ReadVectorBad,
-    testing::Values(
-        BadInput{
-            "1 2147483648", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
-        BadInput{
-            "1 -2147483649", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
-        BadInput{
-            "1 2147483649", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
-        BadInput{
-            "1 21474836480", "nr elem = v[1] = ", "v[1]: out of range (-2147483648 to 2147483647)"},
-        BadInput{"1 -21474836489",
-                 "nr elem = v[1] = ",
-                 "v[1]: out of range (-2147483648 to 2147483647)"},
-        BadInput{"1 214748364899999999999",
-                 "nr elem = v[1] = ",
-                 "v[1]: out of range (-2147483648 to 2147483647)"}));
+    testing::Values(BadInput{"1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+                    BadInput{"1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+                    BadInput{"1 2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+                    BadInput{"1 21474836480", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+                    BadInput{"1 -21474836489", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+                    BadInput{
+                        "1 214748364899999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}));
 
 // The token shown is cut at 20 bytes and escaped byte by byte; a NUL is a byte like any other.
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +143,7 @@ TEST_F(ConsoleTest, NulByteInTokenIsEscaped)
     type(std::string("1 a\0b c", 7));
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
     EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"a\\x00b\"\n");
 }
 
@@ -172,7 +156,7 @@ TEST_F(ConsoleTest, CapacityIsTheLargestCountAccepted)
     type(typed);
     int n = 0;
     std::array<int, 100> b{};
-    ASSERT_TRUE(readVector(n, b.data(), 100, "p", s));
+    ASSERT_TRUE(readVector(n, b.data(), 100, "p", screen));
     EXPECT_EQ(n, 100);
     EXPECT_EQ(b[99], 100);
     EXPECT_NE(out.str().find("v[9] = v[10] = "), std::string::npos);
@@ -231,7 +215,7 @@ TEST_F(ConsoleTest, EachPromptIsFlushedBeforeItsRead)
     std::cin.rdbuf(&typed);
     int n = 0;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", s));
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", screen));
     // Every read of a number starts at its first digit, which comes after its prompt was shown.
     ASSERT_GE(typed.seen.size(), 5U);
     EXPECT_EQ(typed.seen[0], "nr elem = ");
@@ -325,44 +309,46 @@ private:
     char ch = 0;
 };
 
-class EndOfInput : public ConsoleTest, public testing::WithParamInterface<Input> {};
+class EndOfInput : public ConsoleTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(EndOfInput, IsNeverAskedAgain)
 {
     // The first dialog's last number ends at the end of input; the second dialog then finds it.
     EndsOnce typed("1 5");
     std::cin.rdbuf(&typed);
-    s = GetParam();
+    screen.typed = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", s));
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", screen));
     EXPECT_EQ(b[0], 5);
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
     EXPECT_EQ(typed.askedAfterEnd, 0);
     EXPECT_NE(err.str().find("p: nr elem: unexpected end of input\n"), std::string::npos);
-    std::cin.rdbuf(in.rdbuf());
 }
 
 TEST_P(EndOfInput, EndsARefusedAnswerForGood)
 {
     EndsOnce typed("2 4 x");
     std::cin.rdbuf(&typed);
-    s = GetParam();
+    screen.typed = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
     EXPECT_EQ(typed.askedAfterEnd, 0);
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = "); // not asked again: nothing can come
-    std::cin.rdbuf(in.rdbuf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, EndOfInput, testing::Values(Input::file, Input::terminal));
+INSTANTIATE_TEST_SUITE_P(FromAFileAndAtATerminal, EndOfInput, testing::Bool());
 
-// A stream buffer whose reads fail, as a folder given as input does.
+// A stream buffer whose reads fail, as a folder given as input does, and that counts them.
 class FailingRead : public std::streambuf {
+public:
+    int reads = 0;
+
 protected:
     int_type underflow() override
     {
+        reads++;
         throw std::ios_base::failure("read failed", std::error_code(EIO, std::generic_category()));
     }
 };
@@ -373,19 +359,34 @@ TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
     std::cin.rdbuf(&failing);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", s));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
     EXPECT_EQ(out.str(), "nr elem = ");
     EXPECT_EQ(err.str(), "p: nr elem: read error: " + std::generic_category().message(EIO) + "\n");
-    std::cin.rdbuf(in.rdbuf());
 }
 
-// A person at a terminal: each answer is the whole typed token, a bad one is refused and its prompt
-// written again, and every error line starts a screen line of its own.
+// A later dialog, such as heapmax's next run, finds the input failed and asks nothing of it.
+TEST_F(ConsoleTest, FailedReadIsFinal)
+{
+    FailingRead failing;
+    std::cin.rdbuf(&failing);
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    err.str("");
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_EQ(failing.reads, 1);
+    EXPECT_EQ(err.str(), "p: nr elem: unexpected end of input\n");
+}
+
+// A person at a terminal whose screen shows both the prompts and the error lines: each answer is
+// the whole typed token, a bad one is refused and its prompt written again, an empty line asks
+// again, and every error line starts a screen line of its own. Each chunk of typing arrives once
+// the program waits for it; "" is a Ctrl-D.
 struct Typed {
-    const char* typed;
+    std::vector<std::string> typed;
     std::vector<int> elements; // none when the dialog ends instead
     const char* prompts;
-    const char* errors;
+    std::string errors;
 };
 
 class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed> {};
@@ -393,11 +394,12 @@ class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed>
 TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
 {
     const Typed& c = GetParam();
-    type(c.typed);
-    s = Input::terminal;
+    TypedInput typed(c.typed);
+    std::cin.rdbuf(&typed);
+    atTerminal();
     int n = 0;
     std::array<int, capacity> b{};
-    const bool ok = readVector(n, b.data(), capacity, "p", s);
+    const bool ok = readVector(n, b.data(), capacity, "p", screen);
     EXPECT_EQ(out.str(), c.prompts);
     EXPECT_EQ(err.str(), c.errors);
     ASSERT_EQ(ok, !c.elements.empty());
@@ -410,83 +412,130 @@ INSTANTIATE_TEST_SUITE_P(
     Answers,
     AtTerminal,
     testing::Values(
-        Typed{"3 4 9 2\n", {4, 9, 2}, "nr elem = v[1] = v[2] = v[3] = ", ""},
-        Typed{"\n\n2\n-7\n\n8\n", {-7, 8}, "nr elem = v[1] = v[2] = ", ""},
-        Typed{"x\n2\n4\n5\n",
+        Typed{{"3 4 9 2\n"}, {4, 9, 2}, "nr elem = v[1] = v[2] = v[3] = ", ""},
+        Typed{{"x\n", "2\n", "4\n", "5\n"},
               {4, 5},
               "nr elem = nr elem = v[1] = v[2] = ",
               "p: nr elem: not an integer: \"x\"\n"},
-        Typed{"11\n0\n1\n7\n",
+        Typed{{"11\n", "0\n", "1\n", "7\n"},
               {7},
               "nr elem = nr elem = nr elem = v[1] = ",
               "p: nr elem must be from 1 to 10, got 11\np: nr elem must be from 1 to 10, got 0\n"},
         // The answers before the bad one stand, the rest of its line goes; its prompt was written
         // after that line was on the screen.
-        Typed{"3 4 x 6\n5 6\n",
+        Typed{{"3 4 x 6\n", "5 6\n"},
               {4, 5, 6},
               "nr elem = v[1] = v[2] = v[2] = v[3] = ",
               "\np: v[2]: not an integer: \"x\"\n"},
-        Typed{"3.5 2\n2 1 2\n",
+        Typed{{"3.5 2\n", "2 1 2\n"},
               {1, 2},
               "nr elem = nr elem = v[1] = v[2] = ",
               "p: nr elem: not an integer: \"3.5\"\n"},
-        Typed{
-            "1\n12abc\n4-5\n+\n2147483648\n-8\n",
-            {-8},
-            "nr elem = v[1] = v[1] = v[1] = v[1] = v[1] = ",
-            "p: v[1]: not an integer: \"12abc\"\np: v[1]: not an integer: \"4-5\"\n"
-            "p: v[1]: not an integer: \"+\"\np: v[1]: out of range (-2147483648 to 2147483647)\n"},
-        // Ctrl-D at a prompt leaves the cursor after it; so does one after a typed token.
-        Typed{"2\n4\n", {}, "nr elem = v[1] = v[2] = ", "\np: v[2]: unexpected end of input\n"},
-        Typed{"2\n4\n\n", {}, "nr elem = v[1] = v[2] = ", "p: v[2]: unexpected end of input\n"},
-        Typed{"", {}, "nr elem = ", "\np: nr elem: unexpected end of input\n"},
-        Typed{"1\nx", {}, "nr elem = v[1] = ", "\np: v[1]: not an integer: \"x\"\n"},
-        Typed{"x\n",
+        Typed{{"1\n", "12abc\n", "4-5\n", "+\n", "2147483648\n", "-8\n"},
+              {-8},
+              "nr elem = v[1] = v[1] = v[1] = v[1] = v[1] = ",
+              "p: v[1]: not an integer: \"12abc\"\np: v[1]: not an integer: \"4-5\"\n"
+              "p: v[1]: not an integer: \"+\"\np: v[1]: " +
+                  outOfRange + "\n"}));
+
+// An empty line, Enter alone or blanks only, asks again with no error line; the line end after
+// the answers of a line is none, and neither is the LF of a CR LF.
+INSTANTIATE_TEST_SUITE_P(
+    EmptyLines,
+    AtTerminal,
+    testing::Values(
+        Typed{{"\n", "\n", "2\n", "-7\n", "\n", "8\n"},
+              {-7, 8},
+              "nr elem = nr elem = nr elem = v[1] = v[2] = v[2] = ",
+              ""},
+        Typed{{" \t \n", "1 5\n"}, {5}, "nr elem = nr elem = v[1] = ", ""},
+        Typed{{"2\r\n", "\r\n", "7 8\r\n"}, {7, 8}, "nr elem = v[1] = v[1] = v[2] = ", ""}));
+
+// Every ending says why, on a screen line of its own: Ctrl-D at a prompt leaves the cursor after
+// it, and so does one that cuts a typed token short, whose refusal comes first.
+INSTANTIATE_TEST_SUITE_P(
+    Endings,
+    AtTerminal,
+    testing::Values(
+        Typed{{"2\n", "4\n", ""},
+              {},
+              "nr elem = v[1] = v[2] = ",
+              "\np: v[2]: unexpected end of input\n"},
+        Typed{{"2\n", "4\n", "\n", ""},
+              {},
+              "nr elem = v[1] = v[2] = v[2] = ",
+              "\np: v[2]: unexpected end of input\n"},
+        Typed{{""}, {}, "nr elem = ", "\np: nr elem: unexpected end of input\n"},
+        Typed{{"1\n", "ab", ""},
+              {},
+              "nr elem = v[1] = ",
+              "\np: v[1]: not an integer: \"ab\"\np: v[1]: unexpected end of input\n"},
+        Typed{{"\n", "x", ""},
+              {},
+              "nr elem = nr elem = ",
+              "\np: nr elem: not an integer: \"x\"\np: nr elem: unexpected end of input\n"},
+        Typed{{"x\n", ""},
               {},
               "nr elem = nr elem = ",
               "p: nr elem: not an integer: \"x\"\n\np: nr elem: unexpected end of input\n"}));
 
-// A stream buffer that refuses every write, as a full disk does.
-class Refusing : public std::streambuf {
-protected:
-    int_type overflow(int_type /*ch*/) override
-    {
-        return traits_type::eof();
-    }
-    std::streamsize xsputn(const char* /*s*/, std::streamsize /*n*/) override
-    {
-        return 0;
-    }
-};
+#ifndef _WIN32
+// On POSIX the terminal echoes typing when it arrives: lines pasted at once stand on the screen
+// before the prompts that read them, and a refusal then starts a screen line of its own. CR ends a
+// line as LF does, as raw type-ahead brings it.
+INSTANTIATE_TEST_SUITE_P(
+    Pasted,
+    AtTerminal,
+    testing::Values(Typed{{"5\n1\n2\nx\n3\n4\n5\n"},
+                          {1, 2, 3, 4, 5},
+                          "nr elem = v[1] = v[2] = v[3] = v[3] = v[4] = v[5] = ",
+                          "\np: v[3]: not an integer: \"x\"\n"},
+                    Typed{{"3\r4\rx\r5\r200\r6\r"},
+                          {4, 5, 200},
+                          "nr elem = v[1] = v[2] = v[2] = v[3] = ",
+                          "\np: v[2]: not an integer: \"x\"\n"}));
+#endif
 
-TEST_F(ConsoleTest, FinishGivesTheStatus)
+// Where only standard output reaches the screen, a prompt asked again gets the line end that it
+// needs there; where only standard error does, an error line gets none after typing that ended
+// its own line.
+TEST_F(ConsoleTest, PromptAskedAgainOnlyOnTheScreenOfStandardOutput)
 {
-    EXPECT_EQ(finish("p", true), 0);
-    EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(finish("p", false), 1);
-    EXPECT_EQ(err.str(), "");
+    TypedInput typed({"1 x\n", "7\n"});
+    std::cin.rdbuf(&typed);
+    screen.typed = true;
+    screen.showsPrompts = true;
+    int n = 0;
+    std::array<int, capacity> b{};
+    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_EQ(out.str(), "nr elem = v[1] = \nv[1] = ");
+    EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"x\"\n");
 }
 
-TEST_F(ConsoleTest, FinishReportsAWriteErrorOnce)
+TEST_F(ConsoleTest, ErrorLineOnlyOnTheScreenOfStandardError)
 {
-    Refusing full;
-    std::cout.rdbuf(&full);
-    std::cout << "Max is " << 3;
-    EXPECT_EQ(finish("p", true), 1);
-    EXPECT_EQ(err.str(), "p: write error\n");
-    std::cout.rdbuf(out.rdbuf());
-    std::cout.clear();
+    TypedInput typed({"1\n", "x\n", ""});
+    std::cin.rdbuf(&typed);
+    screen.typed = true;
+    screen.showsErrors = true;
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_EQ(out.str(), "nr elem = v[1] = v[1] = ");
+    EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n");
 }
 
-TEST_F(ConsoleTest, FinishLeavesTheDialogsLineAlone)
+// From a file, or where standard error goes elsewhere, no error line carries a line end before it.
+TEST_F(ConsoleTest, ErrorLineOffTheScreenCarriesNoLineEnd)
 {
-    Refusing full;
-    std::cout.rdbuf(&full);
-    std::cout << "nr elem = ";
-    EXPECT_EQ(finish("p", false), 1);
-    EXPECT_EQ(err.str(), "");
-    std::cout.rdbuf(out.rdbuf());
-    std::cout.clear();
+    TypedInput typed({"1 x\n", ""});
+    std::cin.rdbuf(&typed);
+    screen.typed = true;
+    screen.showsPrompts = true;
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n");
 }
 
 } // namespace

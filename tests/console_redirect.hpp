@@ -1,6 +1,6 @@
 #pragma once
 
-#include "array_console.hpp"
+#include "screen.hpp"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -28,16 +28,26 @@ protected:
         std::cout.clear();
     }
 
+    // Standard input holds typed, not ended yet.
     void type(const std::string& typed)
     {
         in.str(typed);
-        std::cin.clear(); // new input, not ended yet
+        std::cin.clear();
+    }
+
+    // A terminal whose screen shows the prompts and the error lines, each typed line coming after
+    // the prompt that it answers.
+    void atTerminal()
+    {
+        screen.typed = true;
+        screen.showsPrompts = true;
+        screen.showsErrors = true;
     }
 
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    Input s = Input::file; // how the dialog under test takes its input
+    Screen screen; // where the dialog under test runs: from a file unless a test says otherwise
 
 private:
     std::streambuf* oldIn = nullptr;

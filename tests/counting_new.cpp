@@ -35,7 +35,13 @@ void* operator new[](std::size_t size)
         if (static_cast<std::size_t>(recorded.allocations) <= recorded.sizes.size()) {
             recorded.sizes.at(static_cast<std::size_t>(recorded.allocations - 1)) = size;
         }
+        // As the standard allocation does when memory is exhausted: the new handler, if any, else
+        // std::bad_alloc.
         if (recorded.allocations == recorded.failAt) {
+            const std::new_handler handler = std::get_new_handler();
+            if (handler != nullptr) {
+                handler();
+            }
             throw std::bad_alloc();
         }
     }

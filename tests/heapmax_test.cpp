@@ -3,6 +3,7 @@
 #include "heapmax.hpp"
 
 #include <array>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
 {
     type(sample);
     const Watch w;
-    EXPECT_EQ(heapmax(s), 0);
+    EXPECT_TRUE(heapmaxDialogs(screen));
     EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(arrayCalls().allocations, 3);
@@ -30,33 +31,23 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
               std::vector<std::size_t>(3, 40U)); // each run's buffer, not only the last
 }
 
-// Exhausted memory in any run: what the earlier runs wrote stays, and nothing is left held.
+// A buffer that cannot be had in any run: what the earlier runs wrote stays, and nothing is left
+// held. (The program itself then ends at once, as its tests from main show.)
 class HeapmaxOutOfMemory : public ConsoleTest, public testing::WithParamInterface<int> {};
 
-TEST_P(HeapmaxOutOfMemory, StopsWithOneLineAndReleasesAll)
+TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
 {
     const int run = GetParam();
     type(sample);
     const Watch w(run);
-    EXPECT_EQ(heapmax(s), 1);
+    EXPECT_THROW(heapmaxDialogs(screen), std::bad_alloc);
     const std::array<std::string, 3> before = {"", firstRun, std::string(firstRun) + secondRun};
     EXPECT_EQ(out.str(), before.at(static_cast<std::size_t>(run - 1)));
-    EXPECT_EQ(err.str(), "heapmax: out of memory\n");
     EXPECT_EQ(arrayCalls().allocations, run);
     EXPECT_EQ(arrayCalls().live, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxOutOfMemory, testing::Values(1, 2, 3));
-
-TEST_F(Heapmax, OutOfMemoryAtATerminalStartsALineOfItsOwn)
-{
-    type(sample);
-    s = Input::terminal;
-    const Watch w(2);
-    EXPECT_EQ(heapmax(s), 1);
-    EXPECT_EQ(out.str(), firstRun); // the screen line still holds "Max is 9"
-    EXPECT_EQ(err.str(), "\nheapmax: out of memory\n");
-}
 
 // Bad input in any run stops the program there with that run's buffer released.
 class HeapmaxBadInput : public ConsoleTest, public testing::WithParamInterface<int> {};
@@ -67,7 +58,7 @@ TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
     const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
     type(typed.at(static_cast<std::size_t>(run - 1)));
     const Watch w;
-    EXPECT_EQ(heapmax(s), 1);
+    EXPECT_FALSE(heapmaxDialogs(screen));
     EXPECT_EQ(arrayCalls().allocations, run);
     EXPECT_EQ(arrayCalls().live, 0);
     EXPECT_NE(err.str().rfind("heapmax: ", 0), std::string::npos);

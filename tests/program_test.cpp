@@ -1,3 +1,4 @@
+#include "console_redirect.hpp"
 #include "counting_new.hpp"
 #include "heapmax.hpp"
 #include "program.hpp"
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -19,7 +22,7 @@ const char* const nullDevice = "/dev/null";
 
 struct Program {
     const char* name;
-    int (*run)(Input&);
+    bool (*dialogs)(Screen&);
     const char* typed;
 };
 
@@ -34,7 +37,7 @@ struct Program {
         std::_Exit(99);
     }
     const Watch w(failAt);
-    const int status = runProgram(p.name, p.run);
+    const int status = runProgram(p.name, p.dialogs);
     std::_Exit(failAt == 0 ? arrayCalls().allocations : status);
 }
 
@@ -96,8 +99,73 @@ TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
 
 INSTANTIATE_TEST_SUITE_P(Programs,
                          FromMain,
-                         testing::Values(Program{"heapmax", heapmax, "3 4 9 2 2 5 1 1 7\n"},
-                                         Program{"stackmax", stackmax, "4 12 -7 30 5\n"}),
+                         testing::Values(Program{"heapmax", heapmaxDialogs, "3 4 9 2 2 5 1 1 7\n"},
+                                         Program{"stackmax", stackmaxDialog, "4 12 -7 30 5\n"}),
                          [](const testing::TestParamInfo<Program>& p) { return p.param.name; });
+
+// Runs heapmax's dialogs at a terminal whose screen shows all, with the buffer of the given run
+// failing; the new handler of runDialogs ends the child.
+[[noreturn]] void runAtTerminalFailingIn(int run)
+{
+    std::istringstream typed("3 4 9 2 2 5 1 1 7\n");
+    std::cin.rdbuf(typed.rdbuf());
+    Screen screen;
+    screen.typed = true;
+    screen.showsPrompts = true;
+    screen.showsErrors = true;
+    const Watch w(run);
+    runDialogs("heapmax", screen, heapmaxDialogs);
+    std::_Exit(0);
+}
+
+// At a terminal the out-of-memory line starts a screen line of its own: not at the start, where
+// the cursor stands at the start of one, but after a run's maximum.
+TEST(RunDialogsTest, OutOfMemoryAtATerminalStartsAScreenLineWhereItMust)
+{
+    EXPECT_EXIT(
+        runAtTerminalFailingIn(1), testing::ExitedWithCode(1), "^heapmax: out of memory\n$");
+    EXPECT_EXIT(
+        runAtTerminalFailingIn(2), testing::ExitedWithCode(1), "^\nheapmax: out of memory\n$");
+}
+
+using RunDialogs = ConsoleTest;
+
+TEST_F(RunDialogs, FinishGivesTheStatus)
+{
+    EXPECT_EQ(finish("p", true), 0);
+    EXPECT_EQ(finish("p", false), 1);
+    EXPECT_EQ(err.str(), "");
+}
+
+// A stream buffer that refuses every write, as a full disk does.
+class Refusing : public std::streambuf {
+protected:
+    int_type overflow(int_type /*ch*/) override
+    {
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char* /*s*/, std::streamsize /*n*/) override
+    {
+        return 0;
+    }
+};
+
+TEST_F(RunDialogs, FinishReportsAWriteErrorOnce)
+{
+    Refusing full;
+    std::cout.rdbuf(&full);
+    std::cout << "Max is " << 3;
+    EXPECT_EQ(finish("p", true), 1);
+    EXPECT_EQ(err.str(), "p: write error\n");
+}
+
+TEST_F(RunDialogs, FinishLeavesTheDialogsLineAlone)
+{
+    Refusing full;
+    std::cout.rdbuf(&full);
+    std::cout << "nr elem = ";
+    EXPECT_EQ(finish("p", false), 1);
+    EXPECT_EQ(err.str(), "");
+}
 
 } // namespace

@@ -1,9 +1,7 @@
 # Runs one case of the dialog table against a built program and fails on any difference.
 #   cmake -DTABLE=dialogs.json -DINDEX=n -DPROGRAM=path [-DLAUNCHER=list] [-DCRLF=ON]
-#         [-DLIBRARY=name] -DWORK_DIR=dir -P run_dialog.cmake
-# LAUNCHER goes before the program (valgrind, an emulator); CRLF turns each expected LF into CR LF;
-# LIBRARY names the C++ library that the program was built with, whose own expectations, where a
-# case gives them, replace the common ones.
+#         -DWORK_DIR=dir -P run_dialog.cmake
+# LAUNCHER goes before the program (valgrind, an emulator); CRLF turns each expected LF into CR LF.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,12 +9,6 @@ file(READ "${TABLE}" table)
 string(JSON name GET "${table}" cases ${INDEX} name)
 foreach(field stdout stderr status)
     string(JSON ${field} GET "${table}" cases ${INDEX} ${field})
-    if(LIBRARY)
-        string(JSON ${field} ERROR_VARIABLE no_override GET "${table}" cases ${INDEX} ${LIBRARY} ${field})
-        if(no_override)
-            string(JSON ${field} GET "${table}" cases ${INDEX} ${field})
-        endif()
-    endif()
 endforeach()
 string(JSON stdin ERROR_VARIABLE no_stdin GET "${table}" cases ${INDEX} stdin)
 if(no_stdin)

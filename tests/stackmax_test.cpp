@@ -1,5 +1,7 @@
 #include "console_redirect.hpp"
+#include "program.hpp"
 #include "stackmax.hpp"
+#include "typed_input.hpp"
 
 #include <sstream>
 #include <string>
@@ -11,7 +13,7 @@ using Stackmax = ConsoleTest;
 TEST_F(Stackmax, RunsTheDialogOnce)
 {
     type("4\n12\n-7\n30\n5\n4 1 2 3 4\n");
-    EXPECT_EQ(stackmax(s), 0);
+    EXPECT_TRUE(stackmaxDialog(screen));
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[3] = v[4] = vector is 12 -7 30 5 \nMax is 30");
     EXPECT_EQ(err.str(), "");
 }
@@ -19,16 +21,17 @@ TEST_F(Stackmax, RunsTheDialogOnce)
 TEST_F(Stackmax, BadInputWritesNoMaximum)
 {
     type("2 7 y");
-    EXPECT_EQ(stackmax(s), 1);
+    EXPECT_FALSE(stackmaxDialog(screen));
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = ");
     EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
 }
 
 TEST_F(Stackmax, TypoAtATerminalIsAskedAgain)
 {
-    type("2\n7\ny\n9\n");
-    s = Input::terminal;
-    EXPECT_EQ(stackmax(s), 0);
+    TypedInput typed({"2\n", "7\n", "y\n", "9\n"});
+    std::cin.rdbuf(&typed);
+    atTerminal();
+    EXPECT_TRUE(stackmaxDialog(screen));
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[2] = vector is 7 9 \nMax is 9");
     EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
 }
@@ -62,7 +65,7 @@ TEST_F(Stackmax, WriteErrorAtTheFirstOrTheLastFlush)
     FlushFails counting(0);
     std::cout.rdbuf(&counting);
     type("1 1");
-    ASSERT_EQ(stackmax(s), 0);
+    ASSERT_EQ(runDialogs("stackmax", screen, stackmaxDialog), 0);
     ASSERT_EQ(counting.shown, "nr elem = v[1] = vector is 1 \nMax is 1");
     for (const int failAt : {1, counting.flushes}) {
         FlushFails failing(failAt);
@@ -70,7 +73,7 @@ TEST_F(Stackmax, WriteErrorAtTheFirstOrTheLastFlush)
         std::cout.clear();
         type("1 1");
         err.str("");
-        EXPECT_EQ(stackmax(s), 1) << "flush " << failAt;
+        EXPECT_EQ(runDialogs("stackmax", screen, stackmaxDialog), 1) << "flush " << failAt;
         EXPECT_EQ(err.str(), "stackmax: write error\n") << "flush " << failAt;
     }
     std::cout.rdbuf(out.rdbuf());
