@@ -75,8 +75,11 @@ int peek(Screen& screen, Reading& reading)
         return eof;
     }
     std::cin.setstate(std::ios::eofbit);
-    // Ctrl-D after typed text cuts its line short: the cursor stands after the text.
-    if (screen.typedLineOpen) {
+    // Ctrl-D after typed text cuts its line short: the cursor stands after the text. A Windows
+    // console has echoed the line of its Ctrl-Z whole, Enter included.
+    if (screen.echoesWhenRead) {
+        screen.atLineStart = true;
+    } else if (screen.typedLineOpen) {
         screen.atLineStart = false;
     }
     return eof;
@@ -145,7 +148,7 @@ void prompt(int i, bool again, Screen& screen)
 
 // Shows the prompt just written, and notes what of the input to come the screen showed before it:
 // on POSIX what waited to be read, in the stream's buffer and in the terminal's queue, and the one
-// character held back after the last answer; on Windows the rest of that answer's line.
+// character held back after the last answer; in a Windows console the rest of that answer's line.
 Reading startReading(const Screen& screen)
 {
     std::cout.flush();
@@ -153,11 +156,11 @@ Reading startReading(const Screen& screen)
     if (!screen.typed) {
         return reading;
     }
-    const long queued = typedAhead();
-    if (queued < 0) {
+    if (screen.echoesWhenRead) {
         reading.echoedToLineEnd = screen.lineHasAnswer;
         return reading;
     }
+    const long queued = typedAhead();
     const std::streamsize buffered = std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0);
     reading.echoedAhead = static_cast<long>(buffered) + queued + (screen.lineHasAnswer ? 1 : 0);
     return reading;

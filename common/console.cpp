@@ -33,6 +33,7 @@ Screen findScreen()
     screen.typed = isConsole(STD_INPUT_HANDLE);
     screen.showsPrompts = screen.typed && isConsole(STD_OUTPUT_HANDLE);
     screen.showsErrors = screen.typed && isConsole(STD_ERROR_HANDLE);
+    screen.echoesWhenRead = screen.typed;
     return screen;
 }
 
@@ -41,7 +42,7 @@ void readTypedInputUnbuffered() {}
 
 long typedAhead()
 {
-    return -1;
+    return 0;
 }
 
 bool ownConsoleWindow()

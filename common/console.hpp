@@ -14,8 +14,8 @@ Screen findScreen();
 // read yet stays in the terminal's queue, where typedAhead sees it.
 void readTypedInputUnbuffered();
 
-// How many typed characters wait in the terminal's queue, not yet read by the program; -1 where
-// the terminal cannot tell (a Windows console, which echoes a line only when it is read).
+// How many typed characters wait in the terminal's queue, not yet read by the program; 0 where the
+// terminal cannot tell (a Windows console, which echoes a line only when it is read).
 long typedAhead();
 
 // Whether the program has a Windows console window to itself, which closes the moment it ends:

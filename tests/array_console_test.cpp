@@ -479,7 +479,6 @@ INSTANTIATE_TEST_SUITE_P(
               "nr elem = nr elem = ",
               "p: nr elem: not an integer: \"x\"\n\np: nr elem: unexpected end of input\n"}));
 
-#ifndef _WIN32
 // On POSIX the terminal echoes typing when it arrives: lines pasted at once stand on the screen
 // before the prompts that read them, and a refusal then starts a screen line of its own. CR ends a
 // line as LF does, as raw type-ahead brings it.
@@ -494,7 +493,22 @@ INSTANTIATE_TEST_SUITE_P(
                           {4, 5, 200},
                           "nr elem = v[1] = v[2] = v[2] = v[3] = ",
                           "\np: v[2]: not an integer: \"x\"\n"}));
-#endif
+
+// A Windows console echoes a typed line when the program reads it, the line of Ctrl-Z and Enter
+// too: the rest of an answer's line stands before the next prompt, and the end of input leaves the
+// cursor at the start of a line.
+TEST_F(ConsoleTest, WindowsConsoleEchoesALineWhenItIsRead)
+{
+    TypedInput typed({"3 4 x\n", "5\n", ""});
+    std::cin.rdbuf(&typed);
+    atTerminal();
+    screen.echoesWhenRead = true;
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[2] = v[3] = ");
+    EXPECT_EQ(err.str(), "\np: v[2]: not an integer: \"x\"\np: v[3]: unexpected end of input\n");
+}
 
 // Where only standard output reaches the screen, a prompt asked again gets the line end that it
 // needs there; where only standard error does, an error line gets none after typing that ended
