@@ -105,13 +105,13 @@ void take(Screen& screen, Reading& reading, int ch)
     screen.afterReturn = ch == '\r';
 }
 
-// Writes head, x in decimal and tail to standard output in one piece, with no locale involved: the
-// dialog's prompts and its echo line cost one copy into the stream's buffer each.
-void writeNumber(std::string_view head, int x, std::string_view tail)
+// Writes head, number in decimal and tail to standard output in one piece, with no locale involved:
+// the dialog's prompts and its echo line cost one copy into the stream's buffer each.
+void writeNumber(std::string_view head, int number, std::string_view tail)
 {
     std::array<char, 32> text{};
     char* end = std::copy(head.begin(), head.end(), text.data());
-    end = std::to_chars(end, text.data() + text.size(), x).ptr;
+    end = std::to_chars(end, text.data() + text.size(), number).ptr;
     end = std::copy(tail.begin(), tail.end(), end);
     std::cout.write(text.data(), end - text.data());
 }
@@ -290,10 +290,10 @@ void writeErrorLine(ErrorLine& line, Screen& screen)
 void appendToken(ErrorLine& line, const Token& token)
 {
     const char* hex = "0123456789abcdef";
-    for (std::size_t k = 0; k < std::min(token.length, tokenShown); k++) {
-        const auto ch = static_cast<unsigned char>(token.text.at(k));
+    for (std::size_t at = 0; at < std::min(token.length, tokenShown); at++) {
+        const auto ch = static_cast<unsigned char>(token.text.at(at));
         if (ch >= ' ' && ch <= '~') {
-            append(line, std::string_view(token.text.data() + k, 1));
+            append(line, std::string_view(token.text.data() + at, 1));
         } else {
             const std::array<char, 4> escaped = {'\\', 'x', hex[ch / 16], hex[ch % 16]};
             append(line, std::string_view(escaped.data(), escaped.size()));
@@ -358,9 +358,9 @@ void writeRefusal(const char* program,
     writeErrorLine(line, screen);
 }
 
-// Reads the answer to the prompt just written into x: the count (i is 0), which must lie from 1 to
-// capacity, or element i. Writes the line of an answer that is not taken.
-Answer readAnswer(int& x, int i, int capacity, const char* program, Screen& screen)
+// Reads the answer to the prompt just written into result: the count (i is 0), which must lie from
+// 1 to capacity, or element i. Writes the line of an answer that is not taken.
+Answer readAnswer(int& result, int i, int capacity, const char* program, Screen& screen)
 {
     Reading reading = startReading(screen);
     Token token;
@@ -375,7 +375,7 @@ Answer readAnswer(int& x, int i, int capacity, const char* program, Screen& scre
     }
     const bool inRange = value >= INT32_MIN && value <= INT32_MAX;
     if (scanned == Scanned::number && inRange && (i != 0 || (value >= 1 && value <= capacity))) {
-        x = static_cast<int>(value);
+        result = static_cast<int>(value);
         screen.lineHasAnswer = screen.typed;
         return Answer::taken;
     }
@@ -391,13 +391,13 @@ Answer readAnswer(int& x, int i, int capacity, const char* program, Screen& scre
     return Answer::refused;
 }
 
-// Prompts for the answer that i counts and reads it into x; false when the dialog ends instead. At
-// a terminal a refused answer is asked again while input remains.
-bool ask(int& x, int i, int capacity, const char* program, Screen& screen)
+// Prompts for the answer that i counts and reads it into result; false when the dialog ends
+// instead. At a terminal a refused answer is asked again while input remains.
+bool ask(int& result, int i, int capacity, const char* program, Screen& screen)
 {
     for (bool again = false;; again = true) {
         prompt(i, again, screen);
-        const Answer answer = readAnswer(x, i, capacity, program, screen);
+        const Answer answer = readAnswer(result, i, capacity, program, screen);
         if (answer == Answer::taken) {
             return true;
         }

@@ -32,10 +32,10 @@ void append(ErrorLine& line, std::string_view text)
     line.length += taken;
 }
 
-void appendNumber(ErrorLine& line, long long x)
+void appendNumber(ErrorLine& line, long long number)
 {
     std::array<char, 24> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), x).ptr;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
     append(line, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 

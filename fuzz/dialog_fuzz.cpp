@@ -22,73 +22,74 @@ broken(const char* what, const std::string& out, const std::string& err, int sta
     std::abort();
 }
 
-// Takes text at s[p] if it is there.
-bool take(std::string_view s, std::size_t& p, std::string_view text)
+// Takes text at written[at] if it is there.
+bool take(std::string_view written, std::size_t& at, std::string_view text)
 {
-    if (s.substr(p, text.size()) != text) {
+    if (written.substr(at, text.size()) != text) {
         return false;
     }
-    p += text.size();
+    at += text.size();
     return true;
 }
 
-// Takes an integer in plain decimal at s[p]: an optional minus sign, no leading zeros, no "-0".
-bool number(std::string_view s, std::size_t& p, long long& x)
+// Takes an integer in plain decimal at written[at]: an optional minus sign, no leading zeros, no
+// "-0".
+bool number(std::string_view written, std::size_t& at, long long& value)
 {
-    const bool negative = take(s, p, "-");
-    const std::size_t start = p;
-    while (p < s.size() && s[p] >= '0' && s[p] <= '9' && p - start < 12) {
-        p++;
+    const bool negative = take(written, at, "-");
+    const std::size_t start = at;
+    while (at < written.size() && written[at] >= '0' && written[at] <= '9' && at - start < 12) {
+        at++;
     }
-    const std::string_view digits = s.substr(start, p - start);
+    const std::string_view digits = written.substr(start, at - start);
     if (digits.empty() || (digits.size() > 1 && digits[0] == '0') || (negative && digits == "0")) {
         return false;
     }
-    x = std::stoll(std::string(digits));
-    x = negative ? -x : x;
-    return x >= INT_MIN && x <= INT_MAX;
+    const long long magnitude = std::stoll(std::string(digits));
+    value = negative ? -magnitude : magnitude;
+    return value >= INT_MIN && value <= INT_MAX;
 }
 
-// Takes one or more copies of text at s[p]; counts the copies after the first in again.
-bool takeAsked(std::string_view s, std::size_t& p, std::string_view text, int& again)
+// Takes one or more copies of text at written[at]; counts the copies after the first in again.
+bool takeAsked(std::string_view written, std::size_t& at, std::string_view text, int& again)
 {
-    if (!take(s, p, text)) {
+    if (!take(written, at, text)) {
         return false;
     }
-    while (take(s, p, text)) {
+    while (take(written, at, text)) {
         again++;
     }
     return true;
 }
 
-// One complete dialog at out[p]: the prompts counted from 1, the echo line, the right maximum. At
+// One complete dialog at out[at]: the prompts counted from 1, the echo line, the right maximum. At
 // a terminal a prompt comes again after each refused answer; those repeats add to again.
-bool completeDialog(std::string_view out, std::size_t& p, int capacity, int& again)
+bool completeDialog(std::string_view out, std::size_t& at, int capacity, int& again)
 {
-    if (!takeAsked(out, p, "nr elem = ", again)) {
+    if (!takeAsked(out, at, "nr elem = ", again)) {
         return false;
     }
     long long n = 0;
     for (;;) {
         const std::string prompt = "v[" + std::to_string(n + 1) + "] = ";
-        if (!takeAsked(out, p, prompt, again)) {
+        if (!takeAsked(out, at, prompt, again)) {
             break;
         }
         n++;
     }
-    if (n < 1 || n > capacity || !take(out, p, "vector is ")) {
+    if (n < 1 || n > capacity || !take(out, at, "vector is ")) {
         return false;
     }
     long long max = LLONG_MIN;
     for (long long i = 0; i < n; i++) {
-        long long x = 0;
-        if (!number(out, p, x) || !take(out, p, " ")) {
+        long long element = 0;
+        if (!number(out, at, element) || !take(out, at, " ")) {
             return false;
         }
-        max = std::max(max, x);
+        max = std::max(max, element);
     }
-    long long m = 0;
-    return take(out, p, "\nMax is ") && number(out, p, m) && m == max;
+    long long reported = 0;
+    return take(out, at, "\nMax is ") && number(out, at, reported) && reported == max;
 }
 
 const std::regex refusalLine(R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
@@ -104,23 +105,23 @@ struct Lines {
 };
 
 // At a terminal an empty line may stand before a line, where the screen needed a line end.
-Lines countLines(const std::string& e, const char* name, bool terminal)
+Lines countLines(const std::string& errors, const char* name, bool terminal)
 {
     Lines lines;
-    for (std::size_t at = 0; at < e.size();) {
-        const std::size_t end = e.find('\n', at);
+    for (std::size_t at = 0; at < errors.size();) {
+        const std::size_t end = errors.find('\n', at);
         if (end == std::string::npos) {
             lines.known = false;
             return lines;
         }
-        const auto from = e.begin() + static_cast<std::ptrdiff_t>(at);
-        const auto to = e.begin() + static_cast<std::ptrdiff_t>(end);
-        std::smatch m;
+        const auto from = errors.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto to = errors.begin() + static_cast<std::ptrdiff_t>(end);
+        std::smatch match;
         if (end == at) {
             lines.known = lines.known && terminal;
-        } else if (std::regex_match(from, to, m, refusalLine) && m[1] == name) {
+        } else if (std::regex_match(from, to, match, refusalLine) && match[1] == name) {
             lines.refusals++;
-        } else if (std::regex_match(from, to, m, endLine) && m[1] == name) {
+        } else if (std::regex_match(from, to, match, endLine) && match[1] == name) {
             lines.ends++;
         } else {
             lines.known = false;
@@ -164,32 +165,32 @@ void fuzzDialog(const std::uint8_t* data,
     std::cin.clear();
     std::cout.clear();
 
-    const std::string o = out.str();
-    const std::string e = err.str();
+    const std::string written = out.str();
+    const std::string errors = err.str();
     if (status != 0 && status != 1) {
-        broken("status neither 0 nor 1", o, e, status);
+        broken("status neither 0 nor 1", written, errors, status);
     }
     // Every run before the failing one ended with its maximum; the failing one wrote none.
-    std::size_t p = 0;
+    std::size_t at = 0;
     int done = 0;
     int again = 0; // prompts written again, after a refused answer or an empty line
-    while (done < runs && completeDialog(o, p, capacity, again)) {
+    while (done < runs && completeDialog(written, at, capacity, again)) {
         done++;
     }
-    if (status == 0 && (done < runs || p != o.size())) {
-        broken("status 0 without exactly the complete dialogs", o, e, status);
+    if (status == 0 && (done < runs || at != written.size())) {
+        broken("status 0 without exactly the complete dialogs", written, errors, status);
     }
-    if (status == 1 && (done == runs || o.find("Max is", p) != std::string::npos)) {
-        broken("a maximum from the run that failed", o, e, status);
+    if (status == 1 && (done == runs || written.find("Max is", at) != std::string::npos)) {
+        broken("a maximum from the run that failed", written, errors, status);
     }
     if (!screen.typed && again > 0) {
-        broken("a prompt asked again from a file", o, e, status);
+        broken("a prompt asked again from a file", written, errors, status);
     }
     // One line for the end, which status 1 has; from a file nothing else, at a terminal also one
     // for each refused answer, asked again unless the end of input cut it short.
-    const Lines lines = countLines(e, name, screen.typed);
+    const Lines lines = countLines(errors, name, screen.typed);
     const bool oneEnd = screen.typed ? lines.ends == status : lines.refusals + lines.ends == status;
     if (!lines.known || !oneEnd || lines.refusals > again + status) {
-        broken("not one known error line for each refusal and the end", o, e, status);
+        broken("not one known error line for each refusal and the end", written, errors, status);
     }
 }

@@ -27,20 +27,20 @@ class ReadVectorGood : public ConsoleTest, public testing::WithParamInterface<Go
 
 TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
 {
-    const GoodInput& c = GetParam();
-    type(c.typed);
+    const GoodInput& given = GetParam();
+    type(given.typed);
     int n = -1;
     std::array<int, capacity> b{};
     ASSERT_TRUE(readVector(n, b.data(), capacity, "t", screen)) << err.str();
-    ASSERT_EQ(n, static_cast<int>(c.elements.size()));
-    EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), c.elements);
+    ASSERT_EQ(n, static_cast<int>(given.elements.size()));
+    EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
     std::string prompts = "nr elem = ";
     for (int i = 1; i <= n; i++) {
         prompts += "v[" + std::to_string(i) + "] = ";
     }
     EXPECT_EQ(out.str(), prompts);
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(in.rdbuf()->str().substr(static_cast<std::size_t>(in.tellg())), c.rest);
+    EXPECT_EQ(in.rdbuf()->str().substr(static_cast<std::size_t>(in.tellg())), given.rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,13 +67,13 @@ class ReadVectorBad : public ConsoleTest, public testing::WithParamInterface<Bad
 
 TEST_P(ReadVectorBad, StopsWithOneLine)
 {
-    const BadInput& c = GetParam();
-    type(c.typed);
+    const BadInput& given = GetParam();
+    type(given.typed);
     int n = 0;
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, "prog", screen));
-    EXPECT_EQ(out.str(), c.prompts);
-    EXPECT_EQ(err.str(), std::string("prog: ") + c.line + "\n");
+    EXPECT_EQ(out.str(), given.prompts);
+    EXPECT_EQ(err.str(), std::string("prog: ") + given.line + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,9 +237,9 @@ class PrintVector : public ConsoleTest, public testing::WithParamInterface<Echo>
 
 TEST_P(PrintVector, WritesEachElementAndABlankThenLineEnd)
 {
-    const Echo& c = GetParam();
-    printVector(c.count, c.elements.data());
-    EXPECT_EQ(out.str(), c.line);
+    const Echo& given = GetParam();
+    printVector(given.count, given.elements.data());
+    EXPECT_EQ(out.str(), given.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,8 +261,8 @@ class Maxim : public testing::TestWithParam<Largest> {};
 
 TEST_P(Maxim, ReturnsTheLargest)
 {
-    const Largest& c = GetParam();
-    EXPECT_EQ(maxim(static_cast<int>(c.elements.size()), c.elements.data()), c.max);
+    const Largest& given = GetParam();
+    EXPECT_EQ(maxim(static_cast<int>(given.elements.size()), given.elements.data()), given.max);
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements,
@@ -393,18 +393,18 @@ class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed>
 
 TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
 {
-    const Typed& c = GetParam();
-    TypedInput typed(c.typed);
+    const Typed& given = GetParam();
+    TypedInput typed(given.typed);
     std::cin.rdbuf(&typed);
     atTerminal();
     int n = 0;
     std::array<int, capacity> b{};
     const bool ok = readVector(n, b.data(), capacity, "p", screen);
-    EXPECT_EQ(out.str(), c.prompts);
-    EXPECT_EQ(err.str(), c.errors);
-    ASSERT_EQ(ok, !c.elements.empty());
+    EXPECT_EQ(out.str(), given.prompts);
+    EXPECT_EQ(err.str(), given.errors);
+    ASSERT_EQ(ok, !given.elements.empty());
     if (ok) {
-        EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), c.elements);
+        EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
     }
 }
 

@@ -46,8 +46,8 @@ void* operator new[](std::size_t size)
         }
     }
     // Replaced allocation functions must sit on something else than new.
-    void* p = std::malloc(size == 0 ? 1 : size); // NOLINT(cppcoreguidelines-no-malloc)
-    if (p == nullptr) {
+    void* block = std::malloc(size == 0 ? 1 : size); // NOLINT(cppcoreguidelines-no-malloc)
+    if (block == nullptr) {
         throw std::bad_alloc();
     }
     if (watching) {
@@ -56,19 +56,19 @@ void* operator new[](std::size_t size)
             recorded.mostLive = recorded.live;
         }
     }
-    return p;
+    return block;
 }
 
-void operator delete[](void* p) noexcept
+void operator delete[](void* block) noexcept
 {
-    if (watching && p != nullptr) {
+    if (watching && block != nullptr) {
         recorded.releases++;
         recorded.live--;
     }
-    std::free(p); // NOLINT(cppcoreguidelines-no-malloc)
+    std::free(block); // NOLINT(cppcoreguidelines-no-malloc)
 }
 
-void operator delete[](void* p, std::size_t /*size*/) noexcept
+void operator delete[](void* block, std::size_t /*size*/) noexcept
 {
-    operator delete[](p);
+    operator delete[](block);
 }

@@ -25,7 +25,7 @@ int sentinel = 0;
 
 TEST_P(HeapBuffer, ObtainsTenElementsAndReleasesThem)
 {
-    const Watch w;
+    const Watch watch;
     int* b = nullptr;
     GetParam().obtain(10, b);
     ASSERT_NE(b, nullptr);
@@ -41,7 +41,7 @@ TEST_P(HeapBuffer, ObtainsTenElementsAndReleasesThem)
 
 TEST_P(HeapBuffer, CountZeroGivesAnEmptyBufferThatIsNotNull)
 {
-    const Watch w;
+    const Watch watch;
     int* b = nullptr;
     GetParam().obtain(0, b);
     EXPECT_NE(b, nullptr);
@@ -53,7 +53,7 @@ TEST_P(HeapBuffer, CountZeroGivesAnEmptyBufferThatIsNotNull)
 
 TEST_P(HeapBuffer, NegativeCountIsRefusedBeforeAnyRequest)
 {
-    const Watch w;
+    const Watch watch;
     int* b = &sentinel;
     EXPECT_THROW(GetParam().obtain(-1, b), std::bad_array_new_length);
     EXPECT_THROW(GetParam().obtain(INT_MIN, b), std::bad_array_new_length);
@@ -63,7 +63,7 @@ TEST_P(HeapBuffer, NegativeCountIsRefusedBeforeAnyRequest)
 
 TEST_P(HeapBuffer, LargestCountAsksForItsFullSize)
 {
-    const Watch w(1);
+    const Watch watch(1);
     int* b = &sentinel;
     EXPECT_THROW(GetParam().obtain(INT_MAX, b), std::bad_alloc);
     EXPECT_EQ(arrayCalls().lastSize, std::size_t{4} * INT_MAX); // not cut to 32 bits
@@ -72,7 +72,7 @@ TEST_P(HeapBuffer, LargestCountAsksForItsFullSize)
 
 TEST_P(HeapBuffer, FailedAllocationLeavesOwnerUnchanged)
 {
-    const Watch w(1);
+    const Watch watch(1);
     int* b = &sentinel;
     EXPECT_THROW(GetParam().obtain(10, b), std::bad_alloc);
     EXPECT_EQ(b, &sentinel);
@@ -81,7 +81,7 @@ TEST_P(HeapBuffer, FailedAllocationLeavesOwnerUnchanged)
 
 TEST_P(HeapBuffer, ReleasingNullDoesNothing)
 {
-    const Watch w;
+    const Watch watch;
     int* b = nullptr;
     GetParam().release(b);
     EXPECT_EQ(b, nullptr);
@@ -90,7 +90,7 @@ TEST_P(HeapBuffer, ReleasingNullDoesNothing)
 
 TEST_P(HeapBuffer, SecondReleaseOfTheSameOwnerReleasesNothing)
 {
-    const Watch w;
+    const Watch watch;
     int* b = nullptr;
     GetParam().obtain(10, b);
     GetParam().release(b);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs,
 
 TEST(HeapBufferMixed, EitherReleaseTakesEitherAllocation)
 {
-    const Watch w;
+    const Watch watch;
     int* b = nullptr;
     allocation(10, b);
     deallocation2(&b);

@@ -19,7 +19,7 @@ const char* const thirdRun = "nr elem = v[1] = vector is 7 \nMax is 7";
 TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
 {
     type(sample);
-    const Watch w;
+    const Watch watch;
     EXPECT_TRUE(heapmaxDialogs(screen));
     EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
     EXPECT_EQ(err.str(), "");
@@ -39,7 +39,7 @@ TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
 {
     const int run = GetParam();
     type(sample);
-    const Watch w(run);
+    const Watch watch(run);
     EXPECT_THROW(heapmaxDialogs(screen), std::bad_alloc);
     const std::array<std::string, 3> before = {"", firstRun, std::string(firstRun) + secondRun};
     EXPECT_EQ(out.str(), before.at(static_cast<std::size_t>(run - 1)));
@@ -57,7 +57,7 @@ TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
     const int run = GetParam();
     const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
     type(typed.at(static_cast<std::size_t>(run - 1)));
-    const Watch w;
+    const Watch watch;
     EXPECT_FALSE(heapmaxDialogs(screen));
     EXPECT_EQ(arrayCalls().allocations, run);
     EXPECT_EQ(arrayCalls().live, 0);

@@ -30,14 +30,14 @@ struct Program {
 // `input` and standard output thrown away. With failAt, the array allocation that comes
 // failAt-th from the start of main fails, and the child leaves with the program's exit status;
 // without, it leaves with the number of allocations that the program made.
-[[noreturn]] void runAsMain(const Program& p, const std::string& input, int failAt)
+[[noreturn]] void runAsMain(const Program& program, const std::string& input, int failAt)
 {
     if (std::freopen(input.c_str(), "r", stdin) == nullptr ||
         std::freopen(nullDevice, "w", stdout) == nullptr) {
         std::_Exit(99);
     }
-    const Watch w(failAt);
-    const int status = runProgram(p.name, p.dialogs);
+    const Watch watch(failAt);
+    const int status = runProgram(program.name, program.dialogs);
     std::_Exit(failAt == 0 ? arrayCalls().allocations : status);
 }
 
@@ -57,11 +57,11 @@ constexpr int mostAllocations = 16;
 // How many array allocations the program makes from the start of main on, learnt from a death
 // test. Only this process learns it: a child started anew for each death test (the Windows way)
 // runs the same statements, whatever it learns.
-int allocationsMade(const Program& p, const std::string& input)
+int allocationsMade(const Program& program, const std::string& input)
 {
     int made = -1;
     EXPECT_EXIT(
-        runAsMain(p, input, 0),
+        runAsMain(program, input, 0),
         [&made](int status) {
             made = exitCode(status);
             return true;
@@ -72,11 +72,11 @@ int allocationsMade(const Program& p, const std::string& input)
 
 // With the failAt-th allocation failing, the program ends with one line and status 1, or runs to
 // its end where it makes fewer.
-void expectEnd(const Program& p, const std::string& input, int failAt, int made)
+void expectEnd(const Program& program, const std::string& input, int failAt, int made)
 {
     const bool fails = failAt <= made;
-    const std::string outOfMemory = std::string("^") + p.name + ": out of memory\n$";
-    EXPECT_EXIT(runAsMain(p, input, failAt),
+    const std::string outOfMemory = std::string("^") + program.name + ": out of memory\n$";
+    EXPECT_EXIT(runAsMain(program, input, failAt),
                 testing::ExitedWithCode(fails ? 1 : 0),
                 fails ? outOfMemory : std::string("^$"))
         << "allocation " << failAt << " of " << made;
@@ -87,13 +87,13 @@ class FromMain : public testing::TestWithParam<Program> {};
 // Every allocation from the start of main on, the streams' set-up included, may fail.
 TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
 {
-    const Program& p = GetParam();
-    const std::string input = testing::TempDir() + p.name + ".in";
-    std::ofstream(input) << p.typed;
-    const int made = allocationsMade(p, input);
+    const Program& program = GetParam();
+    const std::string input = testing::TempDir() + program.name + ".in";
+    std::ofstream(input) << program.typed;
+    const int made = allocationsMade(program, input);
     EXPECT_LT(made, mostAllocations);
     for (int k = 1; k <= mostAllocations; k++) {
-        expectEnd(p, input, k, made);
+        expectEnd(program, input, k, made);
     }
 }
 
@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Programs,
                          FromMain,
                          testing::Values(Program{"heapmax", heapmaxDialogs, "3 4 9 2 2 5 1 1 7\n"},
                                          Program{"stackmax", stackmaxDialog, "4 12 -7 30 5\n"}),
-                         [](const testing::TestParamInfo<Program>& p) { return p.param.name; });
+                         [](const testing::TestParamInfo<Program>& tested) {
+                             return tested.param.name;
+                         });
 
 // Runs heapmax's dialogs at a terminal whose screen shows all, with the buffer of the given run
 // failing; the new handler of runDialogs ends the child.
@@ -113,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Programs,
     screen.typed = true;
     screen.showsPrompts = true;
     screen.showsErrors = true;
-    const Watch w(run);
+    const Watch watch(run);
     runDialogs("heapmax", screen, heapmaxDialogs);
     std::_Exit(0);
 }

@@ -40,7 +40,7 @@ TEST_F(Stackmax, TypoAtATerminalIsAskedAgain)
 // flush that comes failAt-th (0 for none); counts them all.
 class FlushFails : public std::stringbuf {
 public:
-    explicit FlushFails(int f) : failAt(f) {}
+    explicit FlushFails(int failing) : failAt(failing) {}
     int flushes = 0;
     std::string shown;
 
