@@ -1,13 +1,15 @@
-# What an install and the packages hold: the programs, their manual pages and the README. A Windows
-# ZIP holds the programs and the README side by side; elsewhere they go where the platform keeps
-# programs, manual pages and documents, the manual pages gzipped as Debian keeps them.
+# What an install and the packages hold: the programs, their manual pages, the README and the
+# licence. A Windows ZIP holds the programs, the README and LICENSE.txt side by side; elsewhere they
+# go where the platform keeps programs, manual pages and documents, the manual pages gzipped and
+# the licence as the machine-readable copyright file, as Debian keeps them.
 include(GNUInstallDirs)
 if(WIN32)
     install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
     install(FILES README.md DESTINATION .)
+    install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 else()
     install(TARGETS heapmax stackmax RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES README.md cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
     foreach(program heapmax stackmax)
         set(page ${PROJECT_SOURCE_DIR}/${program}/${program}.1)
         set(packed ${PROJECT_BINARY_DIR}/${program}.1.gz)
@@ -36,4 +38,13 @@ set(CPACK_GENERATOR ZIP)
 if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-Windows-${CMAKE_SYSTEM_PROCESSOR})
 endif()
+
+# The same commit packs to the same bytes: the folders get fixed modes whatever the umask, the
+# archives' times come from the commit (package_config.cmake), and SHA256SUMS lists the packages.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/package_config.cmake.in
+    ${PROJECT_BINARY_DIR}/package_config.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/write_checksums.cmake)
 include(CPack)
