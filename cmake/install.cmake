@@ -3,6 +3,9 @@
 # go where the platform keeps programs, manual pages and documents, the manual pages gzipped and
 # the licence as the machine-readable copyright file, as Debian keeps them.
 include(GNUInstallDirs)
+# The folders that an install makes get the same modes whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(WIN32)
     install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
     install(FILES README.md DESTINATION .)
@@ -39,10 +42,8 @@ if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-Windows-${CMAKE_SYSTEM_PROCESSOR})
 endif()
 
-# The same commit packs to the same bytes: the folders get fixed modes whatever the umask, the
-# archives' times come from the commit (package_config.cmake), and SHA256SUMS lists the packages.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The same commit packs to the same bytes: the archives' times come from the commit
+# (package_config.cmake), and SHA256SUMS lists the packages.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/package_config.cmake.in
     ${PROJECT_BINARY_DIR}/package_config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
