@@ -3,9 +3,6 @@
 # go where the platform keeps programs, manual pages and documents, the manual pages gzipped and
 # the licence as the machine-readable copyright file, as Debian keeps them.
 include(GNUInstallDirs)
-# The folders that an install makes get the same modes whatever the umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(WIN32)
     install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
     install(FILES README.md DESTINATION .)
@@ -43,9 +40,12 @@ if(WIN32)
 endif()
 
 # The same commit packs to the same bytes: the archives' times come from the commit
-# (package_config.cmake), and SHA256SUMS lists the packages.
+# (package_config.cmake), the staged folders get one mode whatever the umask, and SHA256SUMS
+# lists the packages.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/package_config.cmake.in
     ${PROJECT_BINARY_DIR}/package_config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/fix_folder_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/write_checksums.cmake)
 include(CPack)
