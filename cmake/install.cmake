@@ -40,13 +40,13 @@ if(WIN32)
 endif()
 
 # The same commit packs to the same bytes: the archives' times come from the commit
-# (package_config.cmake), the staged folders and the .deb's members get one mode whatever the
-# umask, and SHA256SUMS lists the packages.
+# (package_config.cmake), the staged folders get one mode whatever the umask, the packages lose
+# what the packing user and the umask left in them, and SHA256SUMS lists the packages.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/package_config.cmake.in
     ${PROJECT_BINARY_DIR}/package_config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/fix_folder_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
-    ${PROJECT_SOURCE_DIR}/cmake/normalize_deb.cmake ${PROJECT_SOURCE_DIR}/cmake/write_checksums.cmake)
+    ${PROJECT_SOURCE_DIR}/cmake/normalize_packages.cmake ${PROJECT_SOURCE_DIR}/cmake/write_checksums.cmake)
 include(CPack)

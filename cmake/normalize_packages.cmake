@@ -1,7 +1,21 @@
-# Run by cpack once it has packed: gives the members of each .deb (debian-binary, control.tar.gz,
-# data.tar.gz) the mode 644 whatever the umask. CPack takes a member's mode from the file that it
-# wrote it from, which the umask cuts; the members' bytes stay as they are.
+# Run by cpack once it has packed: takes out of the packages what the packing user and the umask
+# left in them.
+# - A ZIP holds that user's ids with each file: Python's zipfile writes it anew without them.
+# - A .deb's members (debian-binary, control.tar.gz, data.tar.gz) have the mode of the files that
+#   CPack wrote them from, which the umask cuts: they get 644, their bytes as they are.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    if(package MATCHES "\\.zip$")
+        find_program(PYTHON3 NAMES python3 python)
+        if(NOT PYTHON3)
+            message(WARNING "${package} keeps the packing user's ids: Python 3 takes them out")
+            continue()
+        endif()
+        execute_process(COMMAND "${PYTHON3}" "${CMAKE_CURRENT_LIST_DIR}/normalize_zip.py"
+            "${package}" RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "${package}: could not write it anew")
+        endif()
+    endif()
     if(NOT package MATCHES "\\.deb$")
         continue()
     endif()
