@@ -47,32 +47,21 @@ struct Reading {
     bool echoedToLineEnd = false; // so were those up to the next line end
 };
 
-// Standard input's next character, left for the next read; eof at its end or where a read failed,
-// whose error number reading then holds. Input that has ended or failed once is not asked again,
-// as formatted extraction does not ask it: at a terminal one Ctrl-D is final.
-int peek(Screen& screen, Reading& reading)
+// Notes a failed read: its error number, and standard input failed for good.
+int failedRead(Reading& reading, int error)
 {
-    if (!std::cin.good()) {
-        return eof;
-    }
-    int ch = eof;
-    try {
-        ch = std::cin.rdbuf()->sgetc();
-    } catch (const std::ios_base::failure& failure) {
-        // libstdc++'s own file buffer throws, with the system's error number.
-        reading.error = failure.code().value();
-        std::cin.setstate(std::ios::badbit);
-        return eof;
-    }
-    if (ch != eof) {
-        return ch;
-    }
-    // A buffer that reads through C's stdin (libc++'s, or one kept in step with C's) gives eof for
-    // a failed read too; C's stream then holds the error.
+    reading.error = error;
+    std::cin.setstate(std::ios::badbit);
+    return eof;
+}
+
+// Notes where standard input's buffer said eof: a failed read where C's stream holds an error (a
+// buffer that reads through C's stdin, libc++'s or one kept in step with C's, says eof for both),
+// else the end of input.
+int endOfInput(Screen& screen, Reading& reading)
+{
     if (std::ferror(stdin) != 0) {
-        reading.error = errno != 0 ? errno : EIO;
-        std::cin.setstate(std::ios::badbit);
-        return eof;
+        return failedRead(reading, errno != 0 ? errno : EIO);
     }
     std::cin.setstate(std::ios::eofbit);
     // Ctrl-D after typed text cuts its line short: the cursor stands after the text. A Windows
@@ -85,9 +74,23 @@ int peek(Screen& screen, Reading& reading)
     return eof;
 }
 
+// Standard input's next character, left for the next read; eof at its end or where a read failed,
+// whose error number reading then holds. Input that has ended or failed once is not asked again,
+// as formatted extraction does not ask it: at a terminal one Ctrl-D is final. Where the stream
+// buffer throws on a failed read (libstdc++'s own file buffer does), readAnswer catches it. Every
+// character comes through here and take: inline, so that the compiler keeps them in the loops.
+inline int peek(Screen& screen, Reading& reading)
+{
+    if (!std::cin.good()) {
+        return eof;
+    }
+    const int ch = std::cin.rdbuf()->sgetc();
+    return ch != eof ? ch : endOfInput(screen, reading);
+}
+
 // Takes ch, the character that peek gave. At a terminal, a character echoed after the prompt tells
 // that the cursor stands at the start of a screen line: the terminal echoed its typed line whole.
-void take(Screen& screen, Reading& reading, int ch)
+inline void take(Screen& screen, Reading& reading, int ch)
 {
     std::cin.rdbuf()->sbumpc();
     if (!screen.typed) {
@@ -365,7 +368,12 @@ Answer readAnswer(int& result, int i, int capacity, const char* program, Screen&
     Reading reading = startReading(screen);
     Token token;
     std::int64_t value = 0;
-    const Scanned scanned = scan(screen, reading, token, value);
+    Scanned scanned = Scanned::ended;
+    try {
+        scanned = scan(screen, reading, token, value);
+    } catch (const std::ios_base::failure& failure) {
+        failedRead(reading, failure.code().value());
+    }
     if (scanned == Scanned::ended || reading.error != 0) {
         writeEnded(program, i, reading, screen);
         return Answer::ended;
@@ -380,8 +388,12 @@ Answer readAnswer(int& result, int i, int capacity, const char* program, Screen&
         return Answer::taken;
     }
     // At a terminal the rest of a refused answer's line goes with it, and its prompt comes again.
-    if (screen.typed) {
-        dropLine(screen, reading);
+    try {
+        if (screen.typed) {
+            dropLine(screen, reading);
+        }
+    } catch (const std::ios_base::failure& failure) {
+        failedRead(reading, failure.code().value());
     }
     if (reading.error != 0) {
         writeEnded(program, i, reading, screen);
