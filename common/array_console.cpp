@@ -149,23 +149,22 @@ void prompt(int i, bool again, Screen& screen)
     }
 }
 
-// Shows the prompt just written, and notes what of the input to come the screen showed before it:
-// on POSIX what waited to be read, in the stream's buffer and in the terminal's queue, and the one
-// character held back after the last answer; in a Windows console the rest of that answer's line.
+// Notes what of the input to come the screen shows before the prompt just written, then shows the
+// prompt: on POSIX what waits to be read, in the stream's buffer and in the terminal's queue, and
+// the one character held back after the last answer; in a Windows console the rest of that
+// answer's line. The queue is looked at before the prompt goes out, since a person types an answer
+// only once its prompt shows.
 Reading startReading(const Screen& screen)
 {
-    std::cout.flush();
     Reading reading;
-    if (!screen.typed) {
-        return reading;
-    }
     if (screen.echoesWhenRead) {
         reading.echoedToLineEnd = screen.lineHasAnswer;
-        return reading;
+    } else if (screen.typed) {
+        const std::streamsize buffered = std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0);
+        reading.echoedAhead =
+            static_cast<long>(buffered) + typedAhead() + (screen.lineHasAnswer ? 1 : 0);
     }
-    const long queued = typedAhead();
-    const std::streamsize buffered = std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0);
-    reading.echoedAhead = static_cast<long>(buffered) + queued + (screen.lineHasAnswer ? 1 : 0);
+    std::cout.flush();
     return reading;
 }
 
