@@ -18,8 +18,21 @@ import time
 WAIT_SECONDS = 20.0
 
 
+def read_until(proc, text):
+    """What the program writes to standard output until text ends it (or the output ends)."""
+    shown = b""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while not shown.endswith(text) and time.monotonic() < deadline:
+        chunk = os.read(proc.stdout.fileno(), 64)
+        if not chunk:
+            break
+        shown += chunk
+    return shown
+
+
 def run_nonblocking(command):
-    """The number 12 arrives in two writes a second apart, over a pipe set non-blocking."""
+    """The number 12 arrives in two writes, over a pipe set non-blocking: the rest of it only once
+    the program has asked for it and found the pipe empty."""
     read_end, write_end = os.pipe()
     flags = fcntl.fcntl(read_end, fcntl.F_GETFL)
     fcntl.fcntl(read_end, fcntl.F_SETFL, flags | os.O_NONBLOCK)
@@ -27,14 +40,15 @@ def run_nonblocking(command):
                             stderr=subprocess.PIPE)
     os.close(read_end)
     os.write(write_end, b"2 1 1")
-    time.sleep(1)
+    shown = read_until(proc, b"v[2] = ")
+    time.sleep(0.5)
     try:
         os.write(write_end, b"2\n")
     except BrokenPipeError:
         pass
     os.close(write_end)
     out, err = proc.communicate(timeout=WAIT_SECONDS)
-    return out, err, proc.returncode
+    return shown + out, err, proc.returncode
 
 
 def run_reset(command):
@@ -47,13 +61,7 @@ def run_reset(command):
     accepted.close()
     peer.sendall(b"2 1 ")
     # Once the second prompt shows, the program waits for its answer: then the reset comes.
-    shown = b""
-    deadline = time.monotonic() + WAIT_SECONDS
-    while not shown.endswith(b"v[2] = ") and time.monotonic() < deadline:
-        chunk = os.read(proc.stdout.fileno(), 64)
-        if not chunk:
-            break
-        shown += chunk
+    shown = read_until(proc, b"v[2] = ")
     peer.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
     peer.close()
     out, err = proc.communicate(timeout=WAIT_SECONDS)
