@@ -387,6 +387,10 @@ struct Typed {
     std::vector<int> elements; // none when the dialog ends instead
     const char* prompts;
     std::string errors;
+    // Which streams the screen shows, and whether it is a Windows console.
+    bool showsPrompts = true;
+    bool showsErrors = true;
+    bool echoesWhenRead = false;
 };
 
 class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed> {};
@@ -396,7 +400,10 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
     const Typed& given = GetParam();
     TypedInput typed(given.typed);
     std::cin.rdbuf(&typed);
-    atTerminal();
+    screen.typed = true;
+    screen.showsPrompts = given.showsPrompts;
+    screen.showsErrors = given.showsErrors;
+    screen.echoesWhenRead = given.echoesWhenRead;
     int n = 0;
     std::array<int, capacity> b{};
     const bool ok = readVector(n, b.data(), capacity, "p", screen);
@@ -496,60 +503,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A Windows console echoes a typed line when the program reads it, the line of Ctrl-Z and Enter
 // too: the rest of an answer's line stands before the next prompt, and the end of input leaves the
-// cursor at the start of a line.
-TEST_F(ConsoleTest, WindowsConsoleEchoesALineWhenItIsRead)
-{
-    TypedInput typed({"3 4 x\n", "5\n", ""});
-    std::cin.rdbuf(&typed);
-    atTerminal();
-    screen.echoesWhenRead = true;
-    int n = 0;
-    std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
-    EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[2] = v[3] = ");
-    EXPECT_EQ(err.str(), "\np: v[2]: not an integer: \"x\"\np: v[3]: unexpected end of input\n");
-}
-
-// Where only standard output reaches the screen, a prompt asked again gets the line end that it
-// needs there; where only standard error does, an error line gets none after typing that ended
-// its own line.
-TEST_F(ConsoleTest, PromptAskedAgainOnlyOnTheScreenOfStandardOutput)
-{
-    TypedInput typed({"1 x\n", "7\n"});
-    std::cin.rdbuf(&typed);
-    screen.typed = true;
-    screen.showsPrompts = true;
-    int n = 0;
-    std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", screen));
-    EXPECT_EQ(out.str(), "nr elem = v[1] = \nv[1] = ");
-    EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"x\"\n");
-}
-
-TEST_F(ConsoleTest, ErrorLineOnlyOnTheScreenOfStandardError)
-{
-    TypedInput typed({"1\n", "x\n", ""});
-    std::cin.rdbuf(&typed);
-    screen.typed = true;
-    screen.showsErrors = true;
-    int n = 0;
-    std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
-    EXPECT_EQ(out.str(), "nr elem = v[1] = v[1] = ");
-    EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n");
-}
-
-// From a file, or where standard error goes elsewhere, no error line carries a line end before it.
-TEST_F(ConsoleTest, ErrorLineOffTheScreenCarriesNoLineEnd)
-{
-    TypedInput typed({"1 x\n", ""});
-    std::cin.rdbuf(&typed);
-    screen.typed = true;
-    screen.showsPrompts = true;
-    int n = 0;
-    std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
-    EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n");
-}
+// cursor at the start of a line. Where only standard output reaches the screen, a prompt asked
+// again gets the line end that it needs there; where only standard error does, an error line gets
+// none after typing that ended its own line; where standard error goes elsewhere, no error line
+// carries a line end before it.
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements,
+    AtTerminal,
+    testing::Values(Typed{{"3 4 x\n", "5\n", ""},
+                          {},
+                          "nr elem = v[1] = v[2] = v[2] = v[3] = ",
+                          "\np: v[2]: not an integer: \"x\"\np: v[3]: unexpected end of input\n",
+                          true,
+                          true,
+                          true},
+                    Typed{{"1 x\n", "7\n"},
+                          {7},
+                          "nr elem = v[1] = \nv[1] = ",
+                          "p: v[1]: not an integer: \"x\"\n",
+                          true,
+                          false},
+                    Typed{{"1\n", "x\n", ""},
+                          {},
+                          "nr elem = v[1] = v[1] = ",
+                          "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n",
+                          false,
+                          true},
+                    Typed{{"1 x\n", ""},
+                          {},
+                          "nr elem = v[1] = \nv[1] = \n",
+                          "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n",
+                          true,
+                          false}));
 
 } // namespace
