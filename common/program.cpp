@@ -16,7 +16,7 @@ struct OutOfMemory {
     const char* program = "";
     const Screen* screen = nullptr; // while the dialogs run
 };
-OutOfMemory running; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+OutOfMemory running;
 
 // The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
 // enough, the runtime has no room for the exception either, and would abort.
