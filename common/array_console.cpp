@@ -360,6 +360,16 @@ void writeRefusal(const char* program,
     writeErrorLine(line, screen);
 }
 
+// Whether a scanned token is an answer to refuse: not an integer, out of range, or a count (i is
+// 0) outside 1 to capacity.
+bool isRefused(Scanned scanned, std::int64_t value, int i, int capacity)
+{
+    const bool inRange = value >= INT32_MIN && value <= INT32_MAX;
+    const bool countInRange = i != 0 || (value >= 1 && value <= capacity);
+    return scanned == Scanned::notInteger ||
+           (scanned == Scanned::number && !(inRange && countInRange));
+}
+
 // Reads the answer to the prompt just written into result: the count (i is 0), which must lie from
 // 1 to capacity, or element i. Writes the line of an answer that is not taken.
 Answer readAnswer(int& result, int i, int capacity, const char* program, Screen& screen)
@@ -370,6 +380,10 @@ Answer readAnswer(int& result, int i, int capacity, const char* program, Screen&
     Scanned scanned = Scanned::ended;
     try {
         scanned = scan(screen, reading, token, value);
+        // At a terminal the rest of a refused answer's line goes with it; its prompt comes again.
+        if (screen.typed && isRefused(scanned, value, i, capacity)) {
+            dropLine(screen, reading);
+        }
     } catch (const std::ios_base::failure& failure) {
         failedRead(reading, failure.code().value());
     }
@@ -380,23 +394,10 @@ Answer readAnswer(int& result, int i, int capacity, const char* program, Screen&
     if (scanned == Scanned::emptyLine) {
         return Answer::again;
     }
-    const bool inRange = value >= INT32_MIN && value <= INT32_MAX;
-    if (scanned == Scanned::number && inRange && (i != 0 || (value >= 1 && value <= capacity))) {
+    if (!isRefused(scanned, value, i, capacity)) {
         result = static_cast<int>(value);
         screen.lineHasAnswer = screen.typed;
         return Answer::taken;
-    }
-    // At a terminal the rest of a refused answer's line goes with it, and its prompt comes again.
-    try {
-        if (screen.typed) {
-            dropLine(screen, reading);
-        }
-    } catch (const std::ios_base::failure& failure) {
-        failedRead(reading, failure.code().value());
-    }
-    if (reading.error != 0) {
-        writeEnded(program, i, reading, screen);
-        return Answer::ended;
     }
     writeRefusal(program, i, capacity, scanned, token, value, screen);
     return Answer::refused;
