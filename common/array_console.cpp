@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -42,27 +40,25 @@ bool isLineEnd(int ch)
 
 // What the reading of one answer has seen since its prompt.
 struct Reading {
+    std::streambuf* in = nullptr; // standard input's buffer
+    bool ended = false;           // standard input has ended or failed, now or before
     int error = 0;                // the system's error number of a failed read; 0 for none
     long echoedAhead = 0;         // how many of the next characters were echoed before the prompt
     bool echoedToLineEnd = false; // so were those up to the next line end
 };
 
 // Notes a failed read: its error number, and standard input failed for good.
-int failedRead(Reading& reading, int error)
+void noteFailedRead(Reading& reading, int error)
 {
     reading.error = error;
+    reading.ended = true;
     std::cin.setstate(std::ios::badbit);
-    return eof;
 }
 
-// Notes where standard input's buffer said eof: a failed read where C's stream holds an error (a
-// buffer that reads through C's stdin, libc++'s or one kept in step with C's, says eof for both),
-// else the end of input.
-int endOfInput(Screen& screen, Reading& reading)
+// Notes the end of input, for good: at a terminal one Ctrl-D is final.
+void noteEndOfInput(Screen& screen, Reading& reading)
 {
-    if (std::ferror(stdin) != 0) {
-        return failedRead(reading, errno != 0 ? errno : EIO);
-    }
+    reading.ended = true;
     std::cin.setstate(std::ios::eofbit);
     // Ctrl-D after typed text cuts its line short: the cursor stands after the text. A Windows
     // console has echoed the line of its Ctrl-Z whole, Enter included.
@@ -71,41 +67,45 @@ int endOfInput(Screen& screen, Reading& reading)
     } else if (screen.typedLineOpen) {
         screen.atLineStart = false;
     }
-    return eof;
 }
 
-// Standard input's next character, left for the next read; eof at its end or where a read failed,
-// whose error number reading then holds. Input that has ended or failed once is not asked again,
-// as formatted extraction does not ask it: at a terminal one Ctrl-D is final. Where the stream
-// buffer throws on a failed read (libstdc++'s own file buffer does), readAnswer catches it. Every
-// character comes through here and take: inline, so that the compiler keeps them in the loops.
+// Standard input's next character, left for the next read; eof once input has ended or failed.
+// Every character comes through here and take: inline, so that the compiler keeps them in the
+// loops.
 inline int peek(Screen& screen, Reading& reading)
 {
-    if (!std::cin.good()) {
+    if (reading.ended) {
         return eof;
     }
-    const int ch = std::cin.rdbuf()->sgetc();
-    return ch != eof ? ch : endOfInput(screen, reading);
+    const int ch = reading.in->sgetc();
+    if (ch == eof) {
+        noteEndOfInput(screen, reading);
+    }
+    return ch;
 }
 
-// Takes ch, the character that peek gave. At a terminal, a character echoed after the prompt tells
-// that the cursor stands at the start of a screen line: the terminal echoed its typed line whole.
-inline void take(Screen& screen, Reading& reading, int ch)
+// Takes ch, the character that peek gave; true where it was typed after the prompt. At a
+// terminal such a character tells that the cursor stands at the start of a screen line: the
+// terminal echoed its typed line whole.
+inline bool take(Screen& screen, Reading& reading, int ch)
 {
-    std::cin.rdbuf()->sbumpc();
+    reading.in->sbumpc();
     if (!screen.typed) {
-        return;
+        return false;
     }
     const bool lineEnd = isLineEnd(ch);
+    bool typedAfter = false;
     if (reading.echoedToLineEnd) {
         reading.echoedToLineEnd = !lineEnd;
     } else if (reading.echoedAhead > 0) {
         reading.echoedAhead--;
     } else {
         screen.atLineStart = true;
+        typedAfter = true;
     }
     screen.typedLineOpen = !lineEnd;
     screen.afterReturn = ch == '\r';
+    return typedAfter;
 }
 
 // Writes head, number in decimal and tail to standard output in one piece, with no locale involved:
@@ -132,6 +132,16 @@ void endScreenLine(Screen& screen)
     screen.atLineStart = true;
 }
 
+// Where the end of input cut the last answer short (Ctrl-D after it, with no line end), the
+// cursor still stands after its typing: ends that screen line, so that what comes next starts
+// its own.
+void endCutLine(Screen& screen)
+{
+    if (!std::cin.good() && screen.showsPrompts && !screen.atLineStart) {
+        endScreenLine(screen);
+    }
+}
+
 // Writes the prompt for the answer that i counts: the count for 0, else element i. A prompt asked
 // again starts a screen line of its own.
 void prompt(int i, bool again, Screen& screen)
@@ -139,6 +149,7 @@ void prompt(int i, bool again, Screen& screen)
     if (again && screen.showsPrompts && !screen.atLineStart) {
         endScreenLine(screen);
     }
+    endCutLine(screen);
     if (i == 0) {
         std::cout << "nr elem = ";
     } else {
@@ -150,19 +161,19 @@ void prompt(int i, bool again, Screen& screen)
 }
 
 // Notes what of the input to come the screen shows before the prompt just written, then shows the
-// prompt: on POSIX what waits to be read, in the stream's buffer and in the terminal's queue, and
-// the one character held back after the last answer; in a Windows console the rest of that
-// answer's line. The queue is looked at before the prompt goes out, since a person types an answer
-// only once its prompt shows.
+// prompt: on POSIX what waits to be read, in the stream's buffer and in the terminal's queue; in a
+// Windows console the rest of the last answer's line. The queue is looked at before the prompt
+// goes out, since a person types an answer only once its prompt shows.
 Reading startReading(const Screen& screen)
 {
     Reading reading;
+    reading.in = std::cin.rdbuf();
+    reading.ended = !std::cin.good();
     if (screen.echoesWhenRead) {
         reading.echoedToLineEnd = screen.lineHasAnswer;
-    } else if (screen.typed) {
-        const std::streamsize buffered = std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0);
-        reading.echoedAhead =
-            static_cast<long>(buffered) + typedAhead() + (screen.lineHasAnswer ? 1 : 0);
+    } else if (screen.typed && !reading.ended) {
+        const std::streamsize buffered = std::max<std::streamsize>(reading.in->in_avail(), 0);
+        reading.echoedAhead = static_cast<long>(buffered) + typedAhead();
     }
     std::cout.flush();
     return reading;
@@ -182,17 +193,27 @@ void keep(Token& token, int ch)
     }
 }
 
+// A number as read: its value, exact within 32 bits, and its digits from the first that is not a
+// leading zero, for a count that lies outside 32 bits.
+struct Number {
+    std::int64_t value = 0;
+    bool negative = false;
+    Token digits;
+};
+
 enum class Scanned { ended, emptyLine, notInteger, number };
 
-// At a terminal, takes the white space before an answer; true where it held an empty line. A line
-// end there ends the line of the answers before it or, where none came from it, an empty line.
+// At a terminal, takes the white space before an answer; true where it held an empty line that a
+// person entered at the prompt. A line end there ends the line of the answers before it or, where
+// none came from it, an empty line; one that the screen showed before the prompt (pasted or typed
+// ahead) asks nothing again.
 bool skipToAnswer(Screen& screen, Reading& reading)
 {
     int ch = peek(screen, reading);
     for (; isBlank(ch); ch = peek(screen, reading)) {
         const bool endsLine = isLineEnd(ch) && !(ch == '\n' && screen.afterReturn);
-        take(screen, reading, ch);
-        if (endsLine && !screen.lineHasAnswer) {
+        const bool typedAfter = take(screen, reading, ch);
+        if (endsLine && !screen.lineHasAnswer && typedAfter) {
             return true;
         }
         if (endsLine) {
@@ -202,10 +223,10 @@ bool skipToAnswer(Screen& screen, Reading& reading)
     return false;
 }
 
-// Reads the next token: skips white space, takes an optional sign and decimal digits into value,
+// Reads the next token: skips white space, takes an optional sign and decimal digits into number,
 // and leaves what follows. Where no digit came, or at a terminal, where an answer is the whole
 // token, a token that goes on is not an integer: its rest is taken into token too.
-Scanned scan(Screen& screen, Reading& reading, Token& token, std::int64_t& value)
+Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
 {
     if (screen.typed && skipToAnswer(screen, reading)) {
         return Scanned::emptyLine;
@@ -217,9 +238,8 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, std::int64_t& value
     if (ch == eof) {
         return Scanned::ended;
     }
-    int sign = 0;
     if (ch == '-' || ch == '+') {
-        sign = ch;
+        number.negative = ch == '-';
         keep(token, ch);
         take(screen, reading, ch);
         ch = peek(screen, reading);
@@ -233,12 +253,15 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, std::int64_t& value
         if (magnitude <= cap) {
             magnitude = magnitude * 10 + (ch - '0');
         }
+        if (number.digits.length > 0 || ch != '0') {
+            keep(number.digits, ch);
+        }
         digits = true;
         keep(token, ch);
         take(screen, reading, ch);
     }
     if (digits && (!screen.typed || ch == eof || isBlank(ch))) {
-        value = sign == '-' ? -magnitude : magnitude;
+        number.value = number.negative ? -magnitude : magnitude;
         return Scanned::number;
     }
     for (; ch != eof && !isBlank(ch) && (screen.typed || token.length < token.text.size());
@@ -333,13 +356,13 @@ enum class Answer {
     ended,   // standard input ended or failed; its line is written
 };
 
-// Writes the line that refuses the answer that i counts, scanned as token and value.
+// Writes the line that refuses the answer that i counts, scanned as token and number.
 void writeRefusal(const char* program,
                   int i,
                   int capacity,
                   Scanned scanned,
                   const Token& token,
-                  std::int64_t value,
+                  const Number& number,
                   Screen& screen)
 {
     ErrorLine line = screenLine(program, screen);
@@ -348,26 +371,30 @@ void writeRefusal(const char* program,
         append(line, "not an integer: \"");
         appendToken(line, token);
         append(line, "\"");
-    } else if (value < INT32_MIN || value > INT32_MAX) {
-        appendAnswer(line, i);
-        append(line, "out of range (-2147483648 to 2147483647)");
-    } else {
+    } else if (i == 0) {
         append(line, "nr elem must be from 1 to ");
         appendNumber(line, capacity);
         append(line, ", got ");
-        appendNumber(line, value);
+        if (number.value >= INT32_MIN && number.value <= INT32_MAX) {
+            appendNumber(line, number.value);
+        } else {
+            append(line, number.negative ? "-" : "");
+            appendToken(line, number.digits);
+        }
+    } else {
+        appendAnswer(line, i);
+        append(line, "out of range (-2147483648 to 2147483647)");
     }
     writeErrorLine(line, screen);
 }
 
-// Whether a scanned token is an answer to refuse: not an integer, out of range, or a count (i is
-// 0) outside 1 to capacity.
+// Whether a scanned token is an answer to refuse: not an integer, a count (i is 0) outside 1 to
+// capacity, or an element out of range.
 bool isRefused(Scanned scanned, std::int64_t value, int i, int capacity)
 {
-    const bool inRange = value >= INT32_MIN && value <= INT32_MAX;
-    const bool countInRange = i != 0 || (value >= 1 && value <= capacity);
-    return scanned == Scanned::notInteger ||
-           (scanned == Scanned::number && !(inRange && countInRange));
+    const bool inRange =
+        i == 0 ? value >= 1 && value <= capacity : value >= INT32_MIN && value <= INT32_MAX;
+    return scanned == Scanned::notInteger || (scanned == Scanned::number && !inRange);
 }
 
 // Reads the answer to the prompt just written into result: the count (i is 0), which must lie from
@@ -376,16 +403,18 @@ Answer readAnswer(int& result, int i, int capacity, const char* program, Screen&
 {
     Reading reading = startReading(screen);
     Token token;
-    std::int64_t value = 0;
+    Number number;
     Scanned scanned = Scanned::ended;
+    bool refused = false;
     try {
-        scanned = scan(screen, reading, token, value);
+        scanned = scan(screen, reading, token, number);
+        refused = isRefused(scanned, number.value, i, capacity);
         // At a terminal the rest of a refused answer's line goes with it; its prompt comes again.
-        if (screen.typed && isRefused(scanned, value, i, capacity)) {
+        if (screen.typed && refused) {
             dropLine(screen, reading);
         }
     } catch (const std::ios_base::failure& failure) {
-        failedRead(reading, failure.code().value());
+        noteFailedRead(reading, failure.code().value());
     }
     if (scanned == Scanned::ended || reading.error != 0) {
         writeEnded(program, i, reading, screen);
@@ -394,12 +423,12 @@ Answer readAnswer(int& result, int i, int capacity, const char* program, Screen&
     if (scanned == Scanned::emptyLine) {
         return Answer::again;
     }
-    if (!isRefused(scanned, value, i, capacity)) {
-        result = static_cast<int>(value);
+    if (!refused) {
+        result = static_cast<int>(number.value);
         screen.lineHasAnswer = screen.typed;
         return Answer::taken;
     }
-    writeRefusal(program, i, capacity, scanned, token, value, screen);
+    writeRefusal(program, i, capacity, scanned, token, number, screen);
     return Answer::refused;
 }
 
@@ -438,6 +467,7 @@ bool readVector(int& l, int* v, int capacity, const char* program, Screen& scree
             return false;
         }
     }
+    endCutLine(screen);
     // The echo line and the maximum that follow leave the cursor inside a screen line.
     if (screen.showsPrompts) {
         screen.atLineStart = false;

@@ -1,11 +1,11 @@
 #include "console.hpp"
 
 #include <array>
-#include <cstdio>
 #include <iostream>
 #include <string_view>
 
 #ifdef _WIN32
+#include <atomic>
 #include <windows.h>
 #else
 #include <sys/ioctl.h>
@@ -24,6 +24,23 @@ bool isConsole(DWORD stream)
     return GetConsoleMode(GetStdHandle(stream), &mode) != 0;
 }
 
+// Windows runs a control handler on a thread of its own: this flag is what it shares with the
+// thread that reads the console.
+std::atomic<bool> interrupted{false};
+
+// Ends the program as the system's own handler does on Windows; Wine's would give status 0.
+BOOL WINAPI endOnCtrlC(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
+        return FALSE;
+    }
+    interrupted = true;
+    ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
+// How long a console read that a Ctrl-C cut short may return before the handler runs.
+constexpr DWORD handlerLateByMs = 500;
+
 } // namespace
 
 // A process has one console at most: a console stream is on the one that input is typed at.
@@ -37,8 +54,21 @@ Screen findScreen()
     return screen;
 }
 
-// The C runtime reads a console a line at a time whatever its buffering; nothing to do.
-void readTypedInputUnbuffered() {}
+void watchCtrlC()
+{
+    (void)SetConsoleCtrlHandler(endOnCtrlC, TRUE);
+}
+
+void waitIfInterrupted()
+{
+    constexpr DWORD step = 10;
+    for (DWORD waited = 0; waited < handlerLateByMs && !interrupted; waited += step) {
+        Sleep(step);
+    }
+    if (interrupted) {
+        ExitProcess(STATUS_CONTROL_C_EXIT);
+    }
+}
 
 long typedAhead()
 {
@@ -77,8 +107,8 @@ namespace {
 // Whether stream is a terminal, and the same one as standard input.
 bool isInputTerminal(int stream)
 {
-    struct stat input {};
-    struct stat other {};
+    struct stat input{};
+    struct stat other{};
     return isatty(stream) != 0 && fstat(STDIN_FILENO, &input) == 0 && fstat(stream, &other) == 0 &&
            input.st_rdev == other.st_rdev;
 }
@@ -94,10 +124,9 @@ Screen findScreen()
     return screen;
 }
 
-void readTypedInputUnbuffered()
-{
-    (void)std::setvbuf(stdin, nullptr, _IONBF, 0);
-}
+void watchCtrlC() {}
+
+void waitIfInterrupted() {}
 
 long typedAhead()
 {

@@ -10,9 +10,13 @@
 // terminal.
 Screen findScreen();
 
-// Makes the terminal's typed input reach the program one character a read, so that what is not
-// read yet stays in the terminal's queue, where typedAhead sees it.
-void readTypedInputUnbuffered();
+// Makes Ctrl-C at a Windows console end the program as it ends a console program there, with
+// STATUS_CONTROL_C_EXIT; nothing elsewhere, where the terminal's signal ends it.
+void watchCtrlC();
+
+// After a console read gave nothing or failed: where a Ctrl-C cut it short, waits for the end that
+// it brings, so that the dialog never takes it for the end of input or a failed read.
+void waitIfInterrupted();
 
 // How many typed characters wait in the terminal's queue, not yet read by the program; 0 where the
 // terminal cannot tell (a Windows console, which echoes a line only when it is read).

@@ -2,6 +2,7 @@
 
 #include "console.hpp"
 #include "error_line.hpp"
+#include "input_buffer.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@ namespace {
 struct OutOfMemory {
     const char* program = "";
     const Screen* screen = nullptr; // while the dialogs run
+    InputBuffer* input = nullptr;   // standard input's reader, where main set it up
 };
 OutOfMemory running;
 
@@ -37,6 +39,9 @@ OutOfMemory running;
     ErrorLine line = startLine(running.program, screen.showsErrors && !screen.atLineStart);
     append(line, "out of memory");
     writeLine(line);
+    if (running.input != nullptr) {
+        running.input->giveBack();
+    }
     if (ownConsoleWindow()) {
         holdWindow(true);
     }
@@ -50,15 +55,18 @@ int runProgram(const char* program, bool (*dialogs)(Screen&))
     running.program = program;
     std::set_new_handler(outOfMemoryAtStart);
     Screen screen = findScreen();
+    // The streams' own buffers make each flush a single write, with no locking per character.
+    std::ios::sync_with_stdio(false);
+    InputBuffer input(screen.typed);
+    std::streambuf* const before = std::cin.rdbuf(&input);
+    running.input = &input;
     if (screen.typed) {
-        // The C++ streams stay on C's, which read a terminal unbuffered: what was typed and not
-        // read yet stays countable in the terminal's queue, and a failed read shows in C's stream.
-        readTypedInputUnbuffered();
-    } else {
-        // The streams' own buffers make each flush a single write, with no locking per character.
-        std::ios::sync_with_stdio(false);
+        watchCtrlC();
     }
     const int status = runDialogs(program, screen, dialogs);
+    input.giveBack();
+    running.input = nullptr;
+    std::cin.rdbuf(before);
     if (ownConsoleWindow()) {
         // After a maximum the screen line is still open; an error line has ended its own.
         holdWindow(status != 0);
@@ -68,7 +76,8 @@ int runProgram(const char* program, bool (*dialogs)(Screen&))
 
 int runDialogs(const char* program, Screen& screen, bool (*dialogs)(Screen&))
 {
-    running = {program, &screen};
+    running.program = program;
+    running.screen = &screen;
     const std::new_handler before = std::set_new_handler(outOfMemory);
     const bool ok = dialogs(screen);
     std::set_new_handler(before);

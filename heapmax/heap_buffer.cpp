@@ -36,6 +36,6 @@ void deallocation2(int** v)
     if (*v == nullptr) {
         return;
     }
-    delete[] * v;
+    delete[] *v;
     *v = nullptr;
 }

@@ -79,15 +79,16 @@ TEST_P(ReadVectorBad, StopsWithOneLine)
 INSTANTIATE_TEST_SUITE_P(
     Counts,
     ReadVectorBad,
-    testing::Values(BadInput{"11 1", "nr elem = ", "nr elem must be from 1 to 10, got 11"},
-                    BadInput{"0", "nr elem = ", "nr elem must be from 1 to 10, got 0"},
-                    BadInput{"-1 5", "nr elem = ", "nr elem must be from 1 to 10, got -1"},
-                    BadInput{
-                        "2147483647", "nr elem = ", "nr elem must be from 1 to 10, got 2147483647"},
-                    BadInput{"", "nr elem = ", "nr elem: unexpected end of input"},
-                    BadInput{" \n\t", "nr elem = ", "nr elem: unexpected end of input"},
-                    BadInput{"x", "nr elem = ", "nr elem: not an integer: \"x\""},
-                    BadInput{"2147483648", "nr elem = ", "nr elem: " + outOfRange}));
+    testing::Values(
+        BadInput{"11 1", "nr elem = ", "nr elem must be from 1 to 10, got 11"},
+        BadInput{"0", "nr elem = ", "nr elem must be from 1 to 10, got 0"},
+        BadInput{"-1 5", "nr elem = ", "nr elem must be from 1 to 10, got -1"},
+        BadInput{"2147483647", "nr elem = ", "nr elem must be from 1 to 10, got 2147483647"},
+        BadInput{"", "nr elem = ", "nr elem: unexpected end of input"},
+        BadInput{" \n\t", "nr elem = ", "nr elem: unexpected end of input"},
+        BadInput{"x", "nr elem = ", "nr elem: not an integer: \"x\""},
+        BadInput{"2147483648", "nr elem = ", "nr elem must be from 1 to 10, got 2147483648"},
+        BadInput{"-99999999999", "nr elem = ", "nr elem must be from 1 to 10, got -99999999999"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Elements,

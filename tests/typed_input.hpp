@@ -8,9 +8,8 @@
 
 // Standard input as a terminal gives it. Each chunk of typed text arrives only when the program
 // waits for input, as a person types a line once its prompt shows; a chunk of several lines is a
-// paste, and an empty chunk is a Ctrl-D. It reads as the C++ streams read a terminal, through C's
-// unbuffered stdin: nothing is buffered but the one character that a peek holds back, and what has
-// arrived and is not read yet counts as the terminal's queue does (in_avail).
+// paste, and an empty chunk is a Ctrl-D. What has arrived and is not taken yet counts as the
+// program's buffer and the terminal's queue count it together (in_avail).
 class TypedInput : public std::streambuf {
 public:
     explicit TypedInput(std::vector<std::string> typed) : chunks(std::move(typed)) {}
@@ -21,7 +20,6 @@ protected:
         if (!available()) {
             return traits_type::eof();
         }
-        held = true;
         return traits_type::to_int_type(arrived[next]);
     }
 
@@ -30,13 +28,12 @@ protected:
         if (!available()) {
             return traits_type::eof();
         }
-        held = false;
         return traits_type::to_int_type(arrived[next++]);
     }
 
     std::streamsize showmanyc() override
     {
-        return static_cast<std::streamsize>(arrived.size() - next - (held ? 1 : 0));
+        return static_cast<std::streamsize>(arrived.size() - next);
     }
 
 private:
@@ -58,5 +55,4 @@ private:
     std::size_t chunk = 0;
     std::string arrived;
     std::size_t next = 0;
-    bool held = false;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <streambuf>
+
+// Standard input's one reader, which std::cin reads through on every standard library: the C++
+// libraries' own readers differ in how much they read ahead, how they report a failed read and
+// whether they give back what they did not hand over, and a plain function cannot stand behind
+// std::cin. At a terminal (a Windows console) each read brings one typed line, so that the rest of
+// a line that the program began goes with the program and only later lines stay for the shell.
+// From a file or a pipe it reads in blocks of one fixed size. A failed read throws
+// std::ios_base::failure with the system's error number.
+class InputBuffer : public std::streambuf {
+public:
+    explicit InputBuffer(bool atTerminal);
+
+    // Gives back what was read ahead and not taken: a seekable input's offset moves back to right
+    // after the last character taken, so that the next reader of the file starts there.
+    void giveBack();
+
+protected:
+    int_type underflow() override;
+
+private:
+    bool typed;              // standard input is a terminal (on Windows, a console)
+    bool ended = false;      // Ctrl-Z in a Windows file: nothing after it is input
+    char* readEnd = nullptr; // where the last read's bytes end, Ctrl-Z and after included
+    // Filled by each read; never read before that, and left unset so that its pages stay untouched.
+    std::array<char, 65536> block; // NOLINT(cppcoreguidelines-pro-type-member-init)
+};
