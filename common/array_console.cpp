@@ -108,6 +108,62 @@ inline bool take(Screen& screen, Reading& reading, int ch)
     return typedAfter;
 }
 
+// The characters that a stream buffer holds and has not handed over yet, seen in place:
+// std::streambuf shows them only to the classes derived from it, and a pointer to its member
+// formed here reaches them on any buffer.
+struct Held : std::streambuf {
+    static const char* next(std::streambuf& buffer)
+    {
+        return (buffer.*&Held::gptr)();
+    }
+    static const char* end(std::streambuf& buffer)
+    {
+        return (buffer.*&Held::egptr)();
+    }
+    static void skip(std::streambuf& buffer, int count)
+    {
+        (buffer.*&Held::gbump)(count);
+    }
+};
+
+// What skipRun takes: white space, leading zeros, or digits past what the value and the error
+// line keep.
+enum class Run { blanks, zeros, digits };
+
+bool isInRun(Run run, int ch)
+{
+    switch (run) {
+    case Run::blanks:
+        return isBlank(ch);
+    case Run::zeros:
+        return ch == '0';
+    case Run::digits:
+        return isDigit(ch);
+    }
+    return false;
+}
+
+// From a file or a pipe, where no character needs the screen's bookkeeping, takes a run of
+// characters, which may be long, a buffer's worth at a time; gives the character after it as peek
+// does.
+int skipRun(Screen& screen, Reading& reading, Run run)
+{
+    const auto inRun = [run](int ch) { return isInRun(run, ch); };
+    int ch = peek(screen, reading);
+    while (inRun(ch)) {
+        const char* const from = Held::next(*reading.in);
+        const char* const end = Held::end(*reading.in);
+        if (from == end) {
+            // A buffer that keeps no characters of its own hands them over one a call.
+            reading.in->sbumpc();
+        } else {
+            Held::skip(*reading.in, static_cast<int>(std::find_if_not(from, end, inRun) - from));
+        }
+        ch = peek(screen, reading);
+    }
+    return ch;
+}
+
 // Writes head, number in decimal and tail to standard output in one piece, with no locale involved:
 // the dialog's prompts and its echo line cost one copy into the stream's buffer each.
 void writeNumber(std::string_view head, int number, std::string_view tail)
@@ -231,7 +287,7 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
     if (screen.typed && skipToAnswer(screen, reading)) {
         return Scanned::emptyLine;
     }
-    int ch = peek(screen, reading);
+    int ch = screen.typed ? peek(screen, reading) : skipRun(screen, reading, Run::blanks);
     for (; isBlank(ch); ch = peek(screen, reading)) {
         take(screen, reading, ch);
     }
@@ -249,7 +305,7 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
     constexpr std::int64_t cap = std::int64_t{1} << 31;
     std::int64_t magnitude = 0;
     bool digits = false;
-    for (; isDigit(ch); ch = peek(screen, reading)) {
+    while (isDigit(ch)) {
         if (magnitude <= cap) {
             magnitude = magnitude * 10 + (ch - '0');
         }
@@ -259,6 +315,17 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
         digits = true;
         keep(token, ch);
         take(screen, reading, ch);
+        // Once the token shown is full, leading zeros change nothing, nor do digits once the
+        // value is out of range and the digits shown are full.
+        const bool tokenFull = token.length == token.text.size();
+        if (!screen.typed && tokenFull && magnitude == 0) {
+            ch = skipRun(screen, reading, Run::zeros);
+        } else if (!screen.typed && tokenFull && magnitude > cap &&
+                   number.digits.length == token.length) {
+            ch = skipRun(screen, reading, Run::digits);
+        } else {
+            ch = peek(screen, reading);
+        }
     }
     if (digits && (!screen.typed || ch == eof || isBlank(ch))) {
         number.value = number.negative ? -magnitude : magnitude;

@@ -46,16 +46,21 @@ TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
 INSTANTIATE_TEST_SUITE_P(
     Layouts,
     ReadVectorGood,
-    testing::Values(GoodInput{"3\n4\n9\n2\n", {4, 9, 2}, "\n"},
-                    GoodInput{"3 4 9 2", {4, 9, 2}, ""},
-                    GoodInput{"\n\n 3\t\t4\r\n\r\n9\v2\f", {4, 9, 2}, "\f"},
-                    GoodInput{"1 -7 8", {-7}, " 8"},
-                    GoodInput{"2 007 +5", {7, 5}, ""},
-                    GoodInput{"3 -0 +0 0", {0, 0, 0}, ""},
-                    GoodInput{"2 -2147483648 2147483647", {INT_MIN, INT_MAX}, ""},
-                    GoodInput{"2 -0002147483648 +00000000002147483647", {INT_MIN, INT_MAX}, ""},
-                    GoodInput{"1 12abc", {12}, "abc"},
-                    GoodInput{"10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}));
+    testing::Values(
+        GoodInput{"3\n4\n9\n2\n", {4, 9, 2}, "\n"},
+        GoodInput{"3 4 9 2", {4, 9, 2}, ""},
+        GoodInput{"\n\n 3\t\t4\r\n\r\n9\v2\f", {4, 9, 2}, "\f"},
+        GoodInput{"1 -7 8", {-7}, " 8"},
+        GoodInput{"2 007 +5", {7, 5}, ""},
+        GoodInput{"3 -0 +0 0", {0, 0, 0}, ""},
+        GoodInput{"2 -2147483648 2147483647", {INT_MIN, INT_MAX}, ""},
+        GoodInput{"2 -0002147483648 +00000000002147483647", {INT_MIN, INT_MAX}, ""},
+        GoodInput{"1 12abc", {12}, "abc"},
+        // Leading zeros past the 21 bytes that a bad token keeps, then digits.
+        GoodInput{"2 -0000000000000000000000000000042 00000000000000000000000000000000000009 ",
+                  {-42, 9},
+                  " "},
+        GoodInput{"10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}));
 
 struct BadInput {
     const char* typed;
@@ -341,6 +346,43 @@ TEST_P(EndOfInput, EndsARefusedAnswerForGood)
 
 INSTANTIATE_TEST_SUITE_P(FromAFileAndAtATerminal, EndOfInput, testing::Bool());
 
+// A token that never ends, as `yes` writes one into a pipe, handed over a block at a time; it
+// gives up, as if its input ended, after far more than a bad token's line shows.
+class EndlessToken : public std::streambuf {
+public:
+    std::size_t handedOver = 0;
+
+protected:
+    int_type underflow() override
+    {
+        if (handedOver >= 1000 * block.size()) {
+            return traits_type::eof();
+        }
+        handedOver += block.size();
+        setg(block.data(), block.data(), block.data() + block.size());
+        return traits_type::to_int_type(block[0]);
+    }
+
+private:
+    std::array<char, 64> block = [] {
+        std::array<char, 64> ys{};
+        ys.fill('y');
+        return ys;
+    }();
+};
+
+// From a file or a pipe a bad token is read no further than its line shows.
+TEST_F(ConsoleTest, EndlessBadTokenIsNotReadToItsEnd)
+{
+    EndlessToken endless;
+    std::cin.rdbuf(&endless);
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_EQ(endless.handedOver, 64U);
+    EXPECT_EQ(err.str(), "p: nr elem: not an integer: \"yyyyyyyyyyyyyyyyyyyy...\"\n");
+}
+
 // A stream buffer whose reads fail, as a folder given as input does, and that counts them.
 class FailingRead : public std::streambuf {
 public:
@@ -457,7 +499,18 @@ INSTANTIATE_TEST_SUITE_P(
               "nr elem = nr elem = nr elem = v[1] = v[2] = v[2] = ",
               ""},
         Typed{{" \t \n", "1 5\n"}, {5}, "nr elem = nr elem = v[1] = ", ""},
-        Typed{{"2\r\n", "\r\n", "7 8\r\n"}, {7, 8}, "nr elem = v[1] = v[1] = v[2] = ", ""}));
+        Typed{{"2\r\n", "\r\n", "7 8\r\n"}, {7, 8}, "nr elem = v[1] = v[1] = v[2] = ", ""},
+        // After a refused answer's line is dropped, an empty line is one again.
+        Typed{{"2 4 x\n", "\n", "5\n"},
+              {4, 5},
+              "nr elem = v[1] = v[2] = v[2] = v[2] = ",
+              "\np: v[2]: not an integer: \"x\"\n"},
+        // Empty lines that stood on the screen before their prompt, pasted with the answers (a
+        // terminal turns each CR of a pasted CR LF into LF), ask nothing again.
+        Typed{{"3\n\n4\n\n9\n\n2\n\n"}, {4, 9, 2}, "nr elem = v[1] = v[2] = v[3] = ", ""},
+        // Enter at a prompt asks it again; the lines pasted with it stood on the screen before
+        // that.
+        Typed{{"2\n", "\n\n4\n \n5\n"}, {4, 5}, "nr elem = v[1] = v[1] = v[2] = ", ""}));
 
 // Every ending says why, on a screen line of its own: Ctrl-D at a prompt leaves the cursor after
 // it, and so does one that cuts a typed token short, whose refusal comes first.
@@ -485,7 +538,14 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{{"x\n", ""},
               {},
               "nr elem = nr elem = ",
-              "p: nr elem: not an integer: \"x\"\n\np: nr elem: unexpected end of input\n"}));
+              "p: nr elem: not an integer: \"x\"\n\np: nr elem: unexpected end of input\n"},
+        // A number that Ctrl-D cuts short is taken; what comes next starts a screen line of its
+        // own, the echo line or the next prompt.
+        Typed{{"1\n", "5", ""}, {5}, "nr elem = v[1] = ", "\n"},
+        Typed{{"2\n", "5", ""},
+              {},
+              "nr elem = v[1] = v[2] = ",
+              "\n\np: v[2]: unexpected end of input\n"}));
 
 // On POSIX the terminal echoes typing when it arrives: lines pasted at once stand on the screen
 // before the prompts that read them, and a refusal then starts a screen line of its own. CR ends a

@@ -3,6 +3,7 @@
 #include "heapmax.hpp"
 #include "program.hpp"
 #include "stackmax.hpp"
+#include "typed_input.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -105,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Programs,
                              return tested.param.name;
                          });
 
-// Runs heapmax's dialogs at a terminal whose screen shows all, with the buffer of the given run
-// failing; the new handler of runDialogs ends the child.
+// Runs heapmax's dialogs at a terminal whose screen shows all, each answer typed at its prompt,
+// with the buffer of the given run failing; the new handler of runDialogs ends the child.
 [[noreturn]] void runAtTerminalFailingIn(int run)
 {
-    std::istringstream typed("3 4 9 2 2 5 1 1 7\n");
-    std::cin.rdbuf(typed.rdbuf());
+    TypedInput typed({"3\n", "4\n", "9\n", "2\n", "2\n", "5\n", "1\n", "1\n", "7\n"});
+    std::cin.rdbuf(&typed);
     Screen screen;
     screen.typed = true;
     screen.showsPrompts = true;

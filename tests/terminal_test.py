@@ -8,11 +8,14 @@ terminal or on pipes (as `> out.txt` or `2> err.txt` would put them elsewhere), 
 only once the prompt that asks for it has appeared, or types ahead before the program starts
 (as pasted lines, or as a shell in raw mode leaves them), and then compares the whole screen (the
 echoed typing, the prompts and the error lines that reach it), the bytes that went to each pipe,
-and the exit status.
+the exit status, and what the program left in the terminal's queue for the shell that reads it
+next.
 """
+import fcntl
 import os
 import pty
 import select
+import struct
 import subprocess
 import sys
 import termios
@@ -26,6 +29,7 @@ EOF_KEY = "\x04"  # Ctrl-D
 
 SCREEN = "screen"  # a stream on the terminal
 PIPE = "pipe"  # a stream sent elsewhere
+OTHER_TERMINAL = "other terminal"  # a stream on a terminal that no typing reaches
 
 
 class Scenario:
@@ -33,13 +37,15 @@ class Scenario:
     ahead: typed before the program starts; raw_ahead types it while the terminal is in raw mode,
     as type-ahead arrives while a shell still holds the terminal. steps: what must have appeared on
     standard output since the last step, then what is typed. screen, stdout, stderr: what the
-    screen shows and what each pipe holds at the end (None for a stream on the screen)."""
+    screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
+    waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
-                 streams=(SCREEN, SCREEN), ahead="", raw_ahead=False):
+                 streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left=""):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
+        self.left = left
 
 
 ON_PIPES = (PIPE, PIPE)
@@ -132,6 +138,50 @@ SCENARIOS = [
              [("nr elem = ", "2\n"), ("v[1] = ", EOF_KEY)],
              "nr elem = 2\nv[1] = \n", 1, stderr="stackmax: v[1]: unexpected end of input\n",
              streams=STDERR_AWAY),
+    # Another terminal is no screen of the typing: it gets what a pipe gets.
+    Scenario("standard output on another terminal", "stackmax",
+             [("nr elem = ", "3\n"), ("v[1] = ", "4 x 6\n"), ("v[2] = v[2] = ", "5\n"),
+              ("v[3] = ", "6\n")],
+             '3\n4 x 6\nstackmax: v[2]: not an integer: "x"\n5\n6\n', 0,
+             stdout="nr elem = v[1] = v[2] = v[2] = v[3] = vector is 4 5 6 \nMax is 6",
+             streams=(OTHER_TERMINAL, SCREEN)),
+    # The rest of the last line that a program reads goes with it; the lines after it stay.
+    Scenario("answers past the last one on its line go with the program", "stackmax",
+             [("nr elem = ", "3 4 9 2 7 8\n")],
+             "nr elem = 3 4 9 2 7 8\nv[1] = v[2] = v[3] = vector is 4 9 2 \nMax is 9", 0),
+    Scenario("a command on the last line goes too, the next line stays", "heapmax",
+             [("nr elem = ", "1 5 1 6 1 7 rm -rf x\nls\n")],
+             "nr elem = 1 5 1 6 1 7 rm -rf x\nls\nv[1] = vector is 5 \nMax is 5nr elem = v[1] = "
+             "vector is 6 \nMax is 6nr elem = v[1] = vector is 7 \nMax is 7", 0, left="ls\n"),
+    Scenario("a Tab after the last answer", "stackmax",
+             [("nr elem = ", "1\n"), ("v[1] = ", "8\t\n")],
+             "nr elem = 1\nv[1] = 8\t\nvector is 8 \nMax is 8", 0),
+    Scenario("the rest of a refused line ended by Ctrl-D", "stackmax",
+             [("nr elem = ", "2\n"), ("v[1] = ", "4 x 6\n"), ("v[2] = ", EOF_KEY)],
+             'nr elem = 2\nv[1] = 4 x 6\nv[2] = \nstackmax: v[2]: not an integer: "x"\nv[2] = \n'
+             "stackmax: v[2]: unexpected end of input\n", 1),
+    Scenario("type-ahead with CR LF line ends, from a terminal in raw mode", "stackmax",
+             [("Max is 5", None)],
+             "nr elem = v[1] = v[2] = vector is 4 5 \nMax is 5", 0, ahead="2\r\n4\r\n5\r\n",
+             raw_ahead=True),
+    # Pasted CR LF line ends arrive as two line ends each: the empty lines ask nothing again.
+    # The last one stays: the program cannot look at a line that it has not begun without
+    # taking it.
+    Scenario("lines with CR LF ends pasted at the first prompt", "stackmax",
+             [("nr elem = ", "3\r\n4\r\n9\r\n2\r\n")],
+             "nr elem = 3\n\n4\n\n9\n\n2\n\nv[1] = v[2] = v[3] = vector is 4 9 2 \nMax is 9", 0,
+             left="\n"),
+    # Ctrl-D after a number ends its line without a line end: what comes next starts its own.
+    Scenario("Ctrl-D after the last number", "stackmax",
+             [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY), ("5", EOF_KEY)],
+             "nr elem = 1\nv[1] = 5\nvector is 5 \nMax is 5", 0),
+    Scenario("Ctrl-D after a number with more to come", "stackmax",
+             [("nr elem = ", "2\n"), ("v[1] = ", "5" + EOF_KEY), ("5", EOF_KEY)],
+             "nr elem = 2\nv[1] = 5\nv[2] = \nstackmax: v[2]: unexpected end of input\n", 1),
+    Scenario("a count past 32 bits", "heapmax",
+             [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
+             "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
+             "nr elem = \nheapmax: nr elem: unexpected end of input\n", 1),
 ]
 
 
@@ -164,10 +214,11 @@ class Reader:
 def prefixes(expected, steps, echoed):
     """What must have appeared before each step's answer is typed: the expected text up to the end
     of that step's prompt, found after the previous one (followed by its echo, where typing shows
-    there)."""
+    there: the terminal takes a typed CR for a line end)."""
     at = 0
     for shows, typed in steps:
-        seen = shows + (typed.replace(EOF_KEY, "") if echoed and typed else "")
+        echo = typed.replace(EOF_KEY, "").replace("\r", "\n") if echoed and typed else ""
+        seen = shows + echo
         at = expected.index(seen, at) + len(shows)
         yield expected[:at].encode()
 
@@ -200,11 +251,15 @@ def run(command, scenario):
     master, slave = pty.openpty()
     if scenario.ahead:
         type_ahead(master, slave, scenario.ahead, scenario.raw_ahead)
-    out_to, err_to = (slave if where == SCREEN else subprocess.PIPE for where in scenario.streams)
+    other_master, other_slave = pty.openpty()
+    to = {SCREEN: slave, PIPE: subprocess.PIPE, OTHER_TERMINAL: other_slave}
+    out_to, err_to = (to[where] for where in scenario.streams)
     proc = subprocess.Popen(command, stdin=slave, stdout=out_to, stderr=err_to)
-    os.close(slave)
+    os.close(other_slave)
     screen = Reader(master)
-    stdout = Reader(proc.stdout.fileno()) if proc.stdout else None
+    other = Reader(other_master)
+    stdout = (other if scenario.streams[0] == OTHER_TERMINAL else
+              Reader(proc.stdout.fileno()) if proc.stdout else None)
     stderr = Reader(proc.stderr.fileno()) if proc.stderr else None
     readers = [r for r in (screen, stdout, stderr) if r]
     watched = stdout or screen
@@ -222,14 +277,24 @@ def run(command, scenario):
         proc.kill()
         status = proc.wait()
         failure = failure or "the program did not end"
+    left = queued(slave)
+    os.close(slave)
     for reader in readers:
         reader.drain()
     os.close(master)
+    os.close(other_master)
 
     def text(reader):
         return reader.data.replace(b"\r\n", b"\n").decode(errors="replace") if reader else None
 
-    return text(screen), text(stdout), text(stderr), status, failure
+    return text(screen), text(stdout), text(stderr), status, left, failure
+
+
+def queued(terminal):
+    """What waits in the terminal's queue, as the shell would read it next."""
+    time.sleep(0.1)  # typing that the program's end overtook
+    waiting = struct.unpack("i", fcntl.ioctl(terminal, termios.FIONREAD, b"\0" * 4))[0]
+    return os.read(terminal, waiting).decode(errors="replace") if waiting else ""
 
 
 def main():
@@ -241,12 +306,13 @@ def main():
         if scenario.program != program:
             continue
         ran += 1
-        got = run(command, scenario)
-        screen, stdout, stderr, status, failure = got
-        expected = (scenario.screen, scenario.stdout, scenario.stderr, scenario.status)
-        if failure or (screen, stdout, stderr, status) != expected:
+        screen, stdout, stderr, status, left, failure = run(command, scenario)
+        expected = (scenario.screen, scenario.stdout, scenario.stderr, scenario.status,
+                    scenario.left)
+        got = (screen, stdout, stderr, status, left)
+        if failure or got != expected:
             failures.append(f"{scenario.name}: {failure or ''}\n  expected {expected!r}"
-                            f"\n  got      {(screen, stdout, stderr, status)!r}")
+                            f"\n  got      {got!r}")
     for failure in failures:
         print(f"{program}: {failure}", file=sys.stderr)
     if ran == 0:
