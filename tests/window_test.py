@@ -2,12 +2,14 @@
 types at it as a person would: under a virtual X display, started with `start /wait` under Wine,
 with the keys sent by xdotool.
 
-    window_test.py COMMAND...
+    window_test.py TEXT_READER COMMAND...
 
-COMMAND starts the program in a window of its own: the Wine launcher, then `start /wait /unix` and
-the program; WINEPREFIX names the prefix, whose server the test stops at its end. Each scenario
-types a dialog and then checks that the window is still there, asking for Enter, that the next
-Enter closes it, and the program's exit status.
+COMMAND starts the program in a window of its own: the Wine launcher (its first three words), then
+`start /wait /unix` and the program; WINEPREFIX names the prefix, whose server the test stops at
+its end. TEXT_READER is the console_text program, which prints what the window shows. Each
+scenario types a dialog and then checks what the window shows, that it is still there, asking for
+Enter, that the next Enter closes it, and the program's exit status; or that the window closes by
+itself, where Ctrl-C ends the program or a console that it shares stays open.
 """
 import os
 import subprocess
@@ -17,20 +19,48 @@ import time
 WAIT_SECONDS = 60.0
 # How long a window that closes at once would take to go.
 SETTLE_SECONDS = 3.0
+HOLD = "Press Enter to close this window.\n"
+# Windows' status for a program that Ctrl-C ended, STATUS_CONTROL_C_EXIT; Wine passes on its low
+# byte.
+CTRL_C_STATUS = 0xC000013A & 0xFF
 
-# Each program's scenarios: the keys pressed (a text is typed), and the status expected.
+
+class Scenario:
+    """keys: pressed in turn (a text is typed). shows: the window's text once they are pressed, its
+    lines' trailing blanks left out; None where the window closes by itself. status: the exit
+    status. in_cmd: the program runs inside a window that `cmd /c` holds."""
+
+    def __init__(self, name, keys, shows, status, in_cmd=False):
+        self.name, self.keys, self.shows, self.status = name, keys, shows, status
+        self.in_cmd = in_cmd
+
+
 SCENARIOS = {
     "stackmax": [
         # Ctrl-Z and Enter end the input: the error line stays readable until Enter.
-        ("ended by Ctrl-Z and Enter", ["2", "Return", "5", "Return", "ctrl+z", "Return"], 1),
-        ("a complete dialog", ["1", "Return", "7", "Return"], 0),
+        Scenario("ended by Ctrl-Z and Enter", ["2", "Return", "5", "Return", "ctrl+z", "Return"],
+                 "nr elem = 2\nv[1] = 5\nv[2] = ^Z\nstackmax: v[2]: unexpected end of input\n"
+                 + HOLD, 1),
+        Scenario("a complete dialog", ["1", "Return", "7", "Return"],
+                 "nr elem = 1\nv[1] = 7\nvector is 7\nMax is 7\n" + HOLD, 0),
+        Scenario("a bad answer in a line of several", ["2 4 x 6", "Return", "5", "Return"],
+                 'nr elem = 2 4 x 6\nv[1] = v[2] =\nstackmax: v[2]: not an integer: "x"\n'
+                 "v[2] = 5\nvector is 4 5\nMax is 5\n" + HOLD, 0),
+        Scenario("Ctrl-C at a prompt", ["2", "Return", "ctrl+c"], None, CTRL_C_STATUS),
+        # The console is cmd's: the window closes with cmd, and the program asks nothing more.
+        Scenario("a console that cmd shares", ["1", "Return", "7", "Return"], None, 0,
+                 in_cmd=True),
     ],
     "heapmax": [
-        ("ended by Ctrl-Z and Enter", ["1 5", "Return", "ctrl+z", "Return"], 1),
-        ("three complete dialogs", ["1 5 1 6 1 7", "Return"], 0),
+        Scenario("ended by Ctrl-Z and Enter", ["1 5", "Return", "ctrl+z", "Return"],
+                 "nr elem = 1 5\nv[1] = vector is 5\nMax is 5nr elem = ^Z\n"
+                 "heapmax: nr elem: unexpected end of input\n" + HOLD, 1),
+        Scenario("three complete dialogs", ["1 5 1 6 1 7", "Return"],
+                 "nr elem = 1 5 1 6 1 7\nv[1] = vector is 5\nMax is 5nr elem = v[1] = vector is 6\n"
+                 "Max is 6nr elem = v[1] = vector is 7\nMax is 7\n" + HOLD, 0),
     ],
 }
-KEYS = {"Return", "ctrl+z"}
+KEYS = {"Return", "ctrl+z", "ctrl+c"}
 
 
 def start_display():
@@ -75,26 +105,43 @@ def press(env, window, key):
     time.sleep(0.3)
 
 
-def run(command, env, title, keys, status):
+def window_text(launcher, reader, env, title):
+    shown = subprocess.run(launcher + [reader, title], env=env, capture_output=True)
+    return shown.stdout.decode(errors="replace") if shown.returncode == 0 else None
+
+
+def run(command, reader, env, title, scenario):
     """Runs one scenario; gives what went wrong, or None."""
+    launcher = command[:3]
+    if scenario.in_cmd:
+        # cmd runs the program in its own console, which closes when cmd ends.
+        program = "Z:" + command[-1].replace("/", "\\")
+        command = launcher + ["start", "/wait", "cmd", "/c", program]
     proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window = wait_for_window(env, title)
+        window = wait_for_window(env, "cmd" if scenario.in_cmd else title)
         if window is None:
             return "no window appeared"
-        for key in keys:
+        for key in scenario.keys:
             press(env, window, key)
         time.sleep(SETTLE_SECONDS)
-        if proc.poll() is not None or not windows(env, title):
-            return f"the window closed before Enter was asked for (status {proc.poll()})"
-        press(env, window, "Return")
+        if scenario.shows is None:
+            if proc.poll() is None or windows(env, title):
+                return f"the window stayed, showing {window_text(launcher, reader, env, title)!r}"
+        else:
+            shown = window_text(launcher, reader, env, title)
+            if proc.poll() is not None or not windows(env, title):
+                return f"the window closed before Enter was asked for (status {proc.poll()})"
+            if shown != scenario.shows:
+                return f"the window shows {shown!r}, not {scenario.shows!r}"
+            press(env, window, "Return")
         try:
             got = proc.wait(WAIT_SECONDS)
         except subprocess.TimeoutExpired:
             return "the window stayed after Enter"
-        if got != status:
-            return f"exit status {got}, expected {status}"
+        if got != scenario.status:
+            return f"exit status {got}, expected {scenario.status}"
         return None
     finally:
         if proc.poll() is None:
@@ -103,17 +150,17 @@ def run(command, env, title, keys, status):
 
 
 def main():
-    command = sys.argv[1:]
+    reader, command = sys.argv[1], sys.argv[2:]
     title = os.path.basename(command[-1])
     scenarios = SCENARIOS[title.split(".")[0]]
     xvfb, display = start_display()
     env = dict(os.environ, DISPLAY=display)
     failures = []
     try:
-        for name, keys, status in scenarios:
-            failure = run(command, env, title, keys, status)
+        for scenario in scenarios:
+            failure = run(command, reader, env, title, scenario)
             if failure:
-                failures.append(f"{name}: {failure}")
+                failures.append(f"{scenario.name}: {failure}")
     finally:
         # The server of the window's own Wine prefix, which the window's programs started.
         subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)

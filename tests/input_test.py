@@ -1,0 +1,108 @@
+"""Gives a program standard inputs that show how it reads: a file that two programs read in turn,
+long runs of blanks and of leading zeros that span many of its reads, a device without end, and,
+on Linux, a file that accepts only some read sizes.
+
+    input_test.py COMMAND...
+
+COMMAND runs the program, through a launcher (Wine, valgrind) where one is given. Standard output
+may end its lines with CR LF (Windows).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+# What each program's dialogs take from "first", and what the next reader of the file then finds.
+IN_TURN = {
+    "heapmax": (b"1 5 1 6 1 7\n1 8 2 9 3 1 4\n", b"Max is 7", b"Max is 4", 11),
+    "stackmax": (b"2 4 9\n1 7\n", b"Max is 9", b"Max is 7", 5),
+}
+RUNS = {"heapmax": 3, "stackmax": 1}
+LONG = 300_000  # far more than any one read brings
+
+
+def run(command, given):
+    """Runs the program over the open file given; gives its output, errors, status and where it
+    left the file's offset."""
+    done = subprocess.run(command, stdin=given, capture_output=True, timeout=120)
+    out = done.stdout.replace(b"\r\n", b"\n")
+    err = done.stderr.replace(b"\r\n", b"\n")
+    return out, err, done.returncode, os.lseek(given.fileno(), 0, os.SEEK_CUR)
+
+
+def in_turn(command, program):
+    """Two programs read one file in turn, as `{ stackmax; stackmax; } < file` runs them: the
+    second starts right after the last number that the first took."""
+    typed, first_max, second_max, taken = IN_TURN[program]
+    failures = []
+    with tempfile.TemporaryFile() as given:
+        given.write(typed)
+        given.seek(0)
+        out, err, status, offset = run(command, given)
+        if not out.endswith(first_max) or err or status != 0 or offset != taken:
+            failures.append(f"first reader: {out!r}, {err!r}, status {status}, offset {offset}, "
+                            f"not {taken}")
+        out, err, status, offset = run(command, given)
+        # The last number's line end is looked at, not taken.
+        if not out.endswith(second_max) or err or status != 0 or offset != len(typed) - 1:
+            failures.append(f"second reader: {out!r}, {err!r}, status {status}, offset {offset}")
+    return failures
+
+
+def long_runs(command, program):
+    """Runs of blanks and leading zeros longer than many reads, each number whole after them."""
+    runs = RUNS[program]
+    cases = [
+        (b" " * LONG + (b"1" + b"\n" * LONG + b" 5 ") * runs, b"vector is 5 \nMax is 5"),
+        ((b"1 -" + b"0" * LONG + b"42 ") * runs, b"vector is -42 \nMax is -42"),
+    ]
+    failures = []
+    for typed, dialog_end in cases:
+        with tempfile.TemporaryFile() as given:
+            given.write(typed)
+            given.seek(0)
+            out, err, status, _ = run(command, given)
+        if out.count(dialog_end) != runs or err or status != 0:
+            failures.append(f"{typed[:12]!r}...: {out[-60:]!r}, {err!r}, status {status}")
+    return failures
+
+
+def endless_zeros(command, program):
+    """A device that gives NUL bytes without end is no console: its first token is refused."""
+    if not os.path.exists("/dev/zero"):
+        return []
+    with open("/dev/zero", "rb") as given:
+        out, err, status, _ = run(command, given)
+    line = f'{program}: nr elem: not an integer: "' + "\\x00" * 20 + '..."\n'
+    if (out, err, status) != (b"nr elem = ", line.encode(), 1):
+        return [f"/dev/zero: {out!r}, {err!r}, status {status}"]
+    return []
+
+
+def read_size(command, program):
+    """A process's page map accepts only reads of whole 8-byte entries: it is read, not refused,
+    and what it holds is no number."""
+    pagemap = "/proc/self/pagemap"
+    if not os.path.exists(pagemap) or command[-1].endswith(".exe"):
+        return []
+    with open(pagemap, "rb") as given:
+        out, err, status, _ = run(command, given)
+    line = f'{program}: nr elem: not an integer: "' + "\\x00" * 20 + '..."\n'
+    if (out, err, status) != (b"nr elem = ", line.encode(), 1):
+        return [f"page map: {out!r}, {err!r}, status {status}"]
+    return []
+
+
+def main():
+    command = sys.argv[1:]
+    program = os.path.basename(command[-1]).split(".")[0]
+    checks = (in_turn, long_runs, endless_zeros, read_size)
+    failures = [failure for check in checks for failure in check(command, program)]
+    for failure in failures:
+        print(f"{program}: {failure}", file=sys.stderr)
+    print(f"{program}: {len(checks)} kinds of input, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
