@@ -249,9 +249,10 @@ void keep(Token& token, int ch)
     }
 }
 
-// A number as read: its value, exact within 32 bits, and its digits from the first that is not a
-// leading zero, for a count that lies outside 32 bits.
+// A number as read: its value, exact within 32 bits, and for a count, whose line shows it whatever
+// its size, its digits from the first that is not a leading zero.
 struct Number {
+    bool isCount = false;
     std::int64_t value = 0;
     bool negative = false;
     Token digits;
@@ -287,9 +288,13 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
     if (screen.typed && skipToAnswer(screen, reading)) {
         return Scanned::emptyLine;
     }
-    int ch = screen.typed ? peek(screen, reading) : skipRun(screen, reading, Run::blanks);
-    for (; isBlank(ch); ch = peek(screen, reading)) {
+    int ch = peek(screen, reading);
+    while (isBlank(ch)) {
         take(screen, reading, ch);
+        ch = peek(screen, reading);
+        if (!screen.typed && isBlank(ch)) {
+            ch = skipRun(screen, reading, Run::blanks);
+        }
     }
     if (ch == eof) {
         return Scanned::ended;
@@ -309,7 +314,7 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
         if (magnitude <= cap) {
             magnitude = magnitude * 10 + (ch - '0');
         }
-        if (number.digits.length > 0 || ch != '0') {
+        if (number.isCount && (number.digits.length > 0 || ch != '0')) {
             keep(number.digits, ch);
         }
         digits = true;
@@ -321,7 +326,7 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
         if (!screen.typed && tokenFull && magnitude == 0) {
             ch = skipRun(screen, reading, Run::zeros);
         } else if (!screen.typed && tokenFull && magnitude > cap &&
-                   number.digits.length == token.length) {
+                   (!number.isCount || number.digits.length == token.length)) {
             ch = skipRun(screen, reading, Run::digits);
         } else {
             ch = peek(screen, reading);
@@ -471,6 +476,7 @@ Answer readAnswer(int& result, int i, int capacity, const char* program, Screen&
     Reading reading = startReading(screen);
     Token token;
     Number number;
+    number.isCount = i == 0;
     Scanned scanned = Scanned::ended;
     bool refused = false;
     try {

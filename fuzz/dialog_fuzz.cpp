@@ -92,7 +92,8 @@ bool completeDialog(std::string_view out, std::size_t& at, int capacity, int& ag
     return take(out, at, "\nMax is ") && number(out, at, reported) && reported == max;
 }
 
-const std::regex refusalLine(R"(([a-z]+): (nr elem must be from 1 to [0-9]+, got -?[0-9]+|)"
+const std::regex refusalLine(R"(([a-z]+): (nr elem must be from 1 to [0-9]+, )"
+                             R"(got -?[0-9]+(\.\.\.)?|)"
                              R"((nr elem|v\[[0-9]+\]): (not an integer: "[ -~]+"|)"
                              R"(out of range \(-2147483648 to 2147483647\))))");
 const std::regex endLine(R"(([a-z]+): (nr elem|v\[[0-9]+\]): unexpected end of input)");
