@@ -47,11 +47,7 @@ void readAsIs(bool /*typed*/) {}
 
 std::ptrdiff_t readInput(char* into, std::size_t size)
 {
-    std::ptrdiff_t got = 0;
-    do {
-        got = read(STDIN_FILENO, into, size);
-    } while (got < 0 && errno == EINTR);
-    return got;
+    return read(STDIN_FILENO, into, size);
 }
 
 void seekBack(std::ptrdiff_t count)

@@ -1,6 +1,6 @@
 """Gives a program standard inputs that show how it reads: a file that two programs read in turn,
-long runs of blanks and of leading zeros that span many of its reads, a device without end, and,
-on Linux, a file that accepts only some read sizes.
+long runs of blanks and of leading zeros that span many of its reads, a device without end, on
+Windows Ctrl-Z in a file, and on Linux a file that accepts only some read sizes.
 
     input_test.py COMMAND...
 
@@ -79,6 +79,23 @@ def endless_zeros(command, program):
     return []
 
 
+def ctrl_z(command, program):
+    """On Windows, Ctrl-Z ends the input from a file as text mode does: what follows is not read,
+    and the next reader of the file starts at it."""
+    if not command[-1].endswith(".exe"):
+        return []
+    typed = b"2 5\x1a7\n" if program == "stackmax" else b"1 5 1 6\x1a1 7\n"
+    with tempfile.TemporaryFile() as given:
+        given.write(typed)
+        given.seek(0)
+        out, err, status, offset = run(command, given)
+    line = f"{program}: v[2]: unexpected end of input\n" if program == "stackmax" else \
+        f"{program}: nr elem: unexpected end of input\n"
+    if status != 1 or err != line.encode() or offset != typed.index(b"\x1a"):
+        return [f"Ctrl-Z: {out!r}, {err!r}, status {status}, offset {offset}"]
+    return []
+
+
 def read_size(command, program):
     """A process's page map accepts only reads of whole 8-byte entries: it is read, not refused,
     and what it holds is no number."""
@@ -96,7 +113,7 @@ def read_size(command, program):
 def main():
     command = sys.argv[1:]
     program = os.path.basename(command[-1]).split(".")[0]
-    checks = (in_turn, long_runs, endless_zeros, read_size)
+    checks = (in_turn, long_runs, endless_zeros, ctrl_z, read_size)
     failures = [failure for check in checks for failure in check(command, program)]
     for failure in failures:
         print(f"{program}: {failure}", file=sys.stderr)
