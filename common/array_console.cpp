@@ -112,14 +112,15 @@ inline bool take(Screen& screen, Reading& reading, int ch)
 // std::streambuf shows them only to the classes derived from it, and a pointer to its member
 // formed here reaches them on any buffer.
 struct Held : std::streambuf {
-    static const char* next(std::streambuf& buffer)
+    static const char* next(const std::streambuf& buffer)
     {
         return (buffer.*&Held::gptr)();
     }
-    static const char* end(std::streambuf& buffer)
+    static const char* end(const std::streambuf& buffer)
     {
         return (buffer.*&Held::egptr)();
     }
+    // cppcheck-suppress constParameter ; gbump moves the buffer's next character on
     static void skip(std::streambuf& buffer, int count)
     {
         (buffer.*&Held::gbump)(count);
@@ -280,6 +281,38 @@ bool skipToAnswer(Screen& screen, Reading& reading)
     return false;
 }
 
+// Takes the digits that start at ch into token, and into number as its magnitude, which stops
+// growing once it is out of range whatever follows; gives the character after them.
+int takeDigits(Screen& screen, Reading& reading, int ch, Token& token, Number& number)
+{
+    // Past this the value is out of range whatever follows, and it can still grow by one digit
+    // without overflowing.
+    constexpr std::int64_t cap = std::int64_t{1} << 31;
+    std::int64_t& magnitude = number.value;
+    while (isDigit(ch)) {
+        if (magnitude <= cap) {
+            magnitude = magnitude * 10 + (ch - '0');
+        }
+        if (number.isCount && (number.digits.length > 0 || ch != '0')) {
+            keep(number.digits, ch);
+        }
+        keep(token, ch);
+        take(screen, reading, ch);
+        // Once the token shown is full, leading zeros change nothing, nor do digits once the
+        // value is out of range and the digits shown are full.
+        const bool tokenFull = token.length == token.text.size();
+        if (!screen.typed && tokenFull && magnitude == 0) {
+            ch = skipRun(screen, reading, Run::zeros);
+        } else if (!screen.typed && tokenFull && magnitude > cap &&
+                   (!number.isCount || number.digits.length == token.length)) {
+            ch = skipRun(screen, reading, Run::digits);
+        } else {
+            ch = peek(screen, reading);
+        }
+    }
+    return ch;
+}
+
 // Reads the next token: skips white space, takes an optional sign and decimal digits into number,
 // and leaves what follows. Where no digit came, or at a terminal, where an answer is the whole
 // token, a token that goes on is not an integer: its rest is taken into token too.
@@ -305,35 +338,10 @@ Scanned scan(Screen& screen, Reading& reading, Token& token, Number& number)
         take(screen, reading, ch);
         ch = peek(screen, reading);
     }
-    // Past this the value is out of range whatever follows, and it can still grow by one digit
-    // without overflowing.
-    constexpr std::int64_t cap = std::int64_t{1} << 31;
-    std::int64_t magnitude = 0;
-    bool digits = false;
-    while (isDigit(ch)) {
-        if (magnitude <= cap) {
-            magnitude = magnitude * 10 + (ch - '0');
-        }
-        if (number.isCount && (number.digits.length > 0 || ch != '0')) {
-            keep(number.digits, ch);
-        }
-        digits = true;
-        keep(token, ch);
-        take(screen, reading, ch);
-        // Once the token shown is full, leading zeros change nothing, nor do digits once the
-        // value is out of range and the digits shown are full.
-        const bool tokenFull = token.length == token.text.size();
-        if (!screen.typed && tokenFull && magnitude == 0) {
-            ch = skipRun(screen, reading, Run::zeros);
-        } else if (!screen.typed && tokenFull && magnitude > cap &&
-                   (!number.isCount || number.digits.length == token.length)) {
-            ch = skipRun(screen, reading, Run::digits);
-        } else {
-            ch = peek(screen, reading);
-        }
-    }
+    const bool digits = isDigit(ch);
+    ch = takeDigits(screen, reading, ch, token, number);
     if (digits && (!screen.typed || ch == eof || isBlank(ch))) {
-        number.value = number.negative ? -magnitude : magnitude;
+        number.value = number.negative ? -number.value : number.value;
         return Scanned::number;
     }
     for (; ch != eof && !isBlank(ch) && (screen.typed || token.length < token.text.size());

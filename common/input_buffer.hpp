@@ -22,9 +22,8 @@ protected:
     int_type underflow() override;
 
 private:
-    bool typed;              // standard input is a terminal (on Windows, a console)
-    bool ended = false;      // Ctrl-Z in a Windows file: nothing after it is input
-    char* readEnd = nullptr; // where the last read's bytes end, Ctrl-Z and after included
-    // Filled by each read; never read before that, and left unset so that its pages stay untouched.
-    std::array<char, 65536> block; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    bool typed;                    // standard input is a terminal (on Windows, a console)
+    bool ended = false;            // Ctrl-Z in a Windows file: nothing after it is input
+    char* readEnd = nullptr;       // where the last read's bytes end, Ctrl-Z and after included
+    std::array<char, 65536> block; // what the last read brought
 };
