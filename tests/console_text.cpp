@@ -5,10 +5,9 @@
 //
 // Finds the program's process by its file name and attaches to its console; exit status 2 where
 // there is none.
-#include <windows.h>
-
 #include <string>
 #include <tlhelp32.h>
+#include <windows.h>
 
 namespace {
 
@@ -42,9 +41,13 @@ int main(int argc, char** argv)
     if (process == 0 || !AttachConsole(process)) {
         return 2;
     }
-    const HANDLE screen = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      0, nullptr);
+    const HANDLE screen = CreateFileA("CONOUT$",
+                                      GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr,
+                                      OPEN_EXISTING,
+                                      0,
+                                      nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) {
         return 2;
@@ -54,8 +57,8 @@ int main(int argc, char** argv)
     for (SHORT row = 0; row < info.dwSize.Y; row++) {
         std::string line(static_cast<std::size_t>(info.dwSize.X), ' ');
         DWORD got = 0;
-        ReadConsoleOutputCharacterA(screen, line.data(), static_cast<DWORD>(line.size()),
-                                    COORD{0, row}, &got);
+        ReadConsoleOutputCharacterA(
+            screen, line.data(), static_cast<DWORD>(line.size()), COORD{0, row}, &got);
         line.resize(got);
         line.erase(line.find_last_not_of(' ') + 1);
         text += line + "\n";
