@@ -1,35 +1,55 @@
-# What an install and the packages hold: the programs, their manual pages, the README and the
-# licence. A Windows ZIP holds the programs, the README and LICENSE.txt side by side; elsewhere they
-# go where the platform keeps programs, manual pages and documents, the manual pages gzipped and
-# the licence as the machine-readable copyright file, as Debian keeps them.
+# What an install and the packages hold: the programs, their manual pages, the README, the
+# changelog and the licence. A Windows ZIP holds the programs, the README, CHANGELOG.txt and
+# LICENSE.txt side by side; elsewhere they go where the platform keeps programs, manual pages and
+# documents, the manual pages and the changelog gzipped and the licence as the machine-readable
+# copyright file, as Debian keeps them.
 include(GNUInstallDirs)
+
+# Gzips a file of the source tree into the build, with no name and no time in it, as an install
+# of it needs.
+function(gzip_for_install source packed)
+    add_custom_command(OUTPUT ${packed}
+        COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/${source} -DOUT=${packed}
+                -P ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+        DEPENDS ${PROJECT_SOURCE_DIR}/${source} VERBATIM)
+    get_filename_component(name ${packed} NAME)
+    add_custom_target(${name}_packed ALL DEPENDS ${packed})
+endfunction()
+
 if(WIN32)
     install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
     install(FILES README.md DESTINATION .)
+    install(FILES CHANGELOG DESTINATION . RENAME CHANGELOG.txt)
     install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 else()
     install(TARGETS heapmax stackmax RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # The compiler's notes of itself, which no one running the programs needs.
+    if(CMAKE_OBJCOPY)
+        foreach(program heapmax stackmax)
+            install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                COMMAND_ERROR_IS_FATAL ANY)")
+        endforeach()
+    endif()
     install(FILES README.md cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    gzip_for_install(CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
     foreach(program heapmax stackmax)
-        set(page ${PROJECT_SOURCE_DIR}/${program}/${program}.1)
-        set(packed ${PROJECT_BINARY_DIR}/${program}.1.gz)
-        add_custom_command(OUTPUT ${packed}
-            COMMAND ${CMAKE_COMMAND} -DIN=${page} -DOUT=${packed}
-                    -P ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
-            DEPENDS ${page} VERBATIM)
-        add_custom_target(${program}_man ALL DEPENDS ${packed})
-        install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        gzip_for_install(${program}/${program}.1 ${PROJECT_BINARY_DIR}/${program}.1.gz)
+        install(FILES ${PROJECT_BINARY_DIR}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endforeach()
 endif()
 
 set(CPACK_PACKAGE_VENDOR "The consolemax project")
-set(CPACK_PACKAGE_CONTACT "The consolemax project")
+# The project has no mail address: the reserved .invalid domain makes one that is no one's.
+set(CPACK_PACKAGE_CONTACT "The consolemax project <maintainer@consolemax.invalid>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each program asks for a count and that many integers, echoes
-them on one line and reports the largest. heapmax runs this dialog three times, each over a heap
-buffer of 10 integers; stackmax runs it once over a local array of 100.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each program asks for a count and that many integers, echoes them on one
+line and reports the largest. heapmax runs this dialog three times, each
+over a heap buffer of 10 integers; stackmax runs it once over a local array
+of 100.")
 # Statically linked programs depend on no package; others on what they are linked with.
 if(NOT STATIC_PROGRAMS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -6,8 +6,9 @@
 // Finds the program's process by its file name and attaches to its console; exit status 2 where
 // there is none.
 #include <string>
-#include <tlhelp32.h>
 #include <windows.h>
+// tlhelp32.h needs windows.h before it.
+#include <tlhelp32.h>
 
 namespace {
 

@@ -1,0 +1,15 @@
+# Fails where a document that spells the project's version spells another: the changelog's newest
+# entry and the manual pages' title lines.
+#   cmake -DVERSION=X.Y.Z -DSOURCE_DIR=path -P check_version.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS ${SOURCE_DIR}/CHANGELOG newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^consolemax \\(${VERSION}\\) ")
+    message(FATAL_ERROR "CHANGELOG's newest entry is \"${newest}\", not version ${VERSION}")
+endif()
+foreach(page heapmax/heapmax.1 stackmax/stackmax.1)
+    file(STRINGS ${SOURCE_DIR}/${page} title REGEX "^\\.TH ")
+    if(NOT title MATCHES "\"consolemax ${VERSION}\"")
+        message(FATAL_ERROR "${page} has the title line \"${title}\", not version ${VERSION}")
+    endif()
+endforeach()
