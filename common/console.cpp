@@ -44,14 +44,14 @@ constexpr DWORD handlerLateByMs = 500;
 } // namespace
 
 // A process has one console at most: a console stream is on the one that input is typed at.
-Screen findScreen()
+Streams findStreams()
 {
-    Screen screen;
-    screen.typed = isConsole(STD_INPUT_HANDLE);
-    screen.showsPrompts = screen.typed && isConsole(STD_OUTPUT_HANDLE);
-    screen.showsErrors = screen.typed && isConsole(STD_ERROR_HANDLE);
-    screen.echoesWhenRead = screen.typed;
-    return screen;
+    Streams streams;
+    streams.atTerminal = isConsole(STD_INPUT_HANDLE);
+    streams.showsPrompts = streams.atTerminal && isConsole(STD_OUTPUT_HANDLE);
+    streams.showsErrors = streams.atTerminal && isConsole(STD_ERROR_HANDLE);
+    streams.echoesWhenRead = streams.atTerminal;
+    return streams;
 }
 
 void watchCtrlC()
@@ -115,13 +115,13 @@ bool isInputTerminal(int stream)
 
 } // namespace
 
-Screen findScreen()
+Streams findStreams()
 {
-    Screen screen;
-    screen.typed = isatty(STDIN_FILENO) != 0;
-    screen.showsPrompts = screen.typed && isInputTerminal(STDOUT_FILENO);
-    screen.showsErrors = screen.typed && isInputTerminal(STDERR_FILENO);
-    return screen;
+    Streams streams;
+    streams.atTerminal = isatty(STDIN_FILENO) != 0;
+    streams.showsPrompts = streams.atTerminal && isInputTerminal(STDOUT_FILENO);
+    streams.showsErrors = streams.atTerminal && isInputTerminal(STDERR_FILENO);
+    return streams;
 }
 
 void watchCtrlC() {}

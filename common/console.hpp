@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.hpp"
+#include "dialog.hpp"
 
 // What the program asks of the console that it runs in: the only code that differs between
 // platforms.
@@ -8,7 +8,7 @@
 // Where the standard streams go: whether standard input is a terminal (on Windows, a console), so
 // that a person types the answers, and which of standard output and standard error are that same
 // terminal.
-Screen findScreen();
+Streams findStreams();
 
 // Makes Ctrl-C at a Windows console end the program as it ends a console program there, with
 // STATUS_CONTROL_C_EXIT; nothing elsewhere, where the terminal's signal ends it.

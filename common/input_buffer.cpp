@@ -59,10 +59,9 @@ void seekBack(std::ptrdiff_t count)
 
 } // namespace
 
-// The block is filled by each read before it is looked at: left unset, its pages stay untouched.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-InputBuffer::InputBuffer(bool atTerminal) : typed(atTerminal)
+void InputBuffer::readFrom(bool atTerminal)
 {
+    typed = atTerminal;
     readAsIs(atTerminal);
 }
 

@@ -10,9 +10,11 @@
 // a line that the program began goes with the program and only later lines stay for the shell.
 // From a file or a pipe it reads in blocks of one fixed size. A failed read throws
 // std::ios_base::failure with the system's error number.
-class InputBuffer : public std::streambuf {
+// Its block is left unset, so that its pages stay untouched until a read fills them.
+class InputBuffer : public std::streambuf { // NOLINT(cppcoreguidelines-pro-type-member-init)
 public:
-    explicit InputBuffer(bool atTerminal);
+    // Reads standard input from here on, a typed line a read where it is a terminal.
+    void readFrom(bool atTerminal);
 
     // Gives back what was read ahead and not taken: a seekable input's offset moves back to right
     // after the last character taken, so that the next reader of the file starts there.
@@ -22,7 +24,7 @@ protected:
     int_type underflow() override;
 
 private:
-    bool typed;                    // standard input is a terminal (on Windows, a console)
+    bool typed = false;            // standard input is a terminal (on Windows, a console)
     bool ended = false;            // Ctrl-Z in a Windows file: nothing after it is input
     char* readEnd = nullptr;       // where the last read's bytes end, Ctrl-Z and after included
     std::array<char, 65536> block; // what the last read brought

@@ -2,7 +2,6 @@
 
 #include "console.hpp"
 #include "error_line.hpp"
-#include "input_buffer.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +12,13 @@ namespace {
 
 // A new handler takes no arguments: what the out-of-memory line needs is kept here, set before
 // anything can run out.
-struct OutOfMemory {
+struct Running {
     const char* program = "";
-    const Screen* screen = nullptr; // while the dialogs run
+    const Dialog* dialog = nullptr; // while the dialogs run
     InputBuffer* input = nullptr;   // standard input's reader, where main set it up
+    std::new_handler before = nullptr;
 };
-OutOfMemory running;
+Running running;
 
 // The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
 // enough, the runtime has no room for the exception either, and would abort.
@@ -35,8 +35,9 @@ OutOfMemory running;
 [[noreturn]] void outOfMemory()
 {
     std::cout.flush();
-    const Screen& screen = *running.screen;
-    ErrorLine line = startLine(running.program, screen.showsErrors && !screen.atLineStart);
+    const Dialog& dialog = *running.dialog;
+    ErrorLine line =
+        startLine(dialog.program, dialog.streams.showsErrors && !dialog.cursor.atLineStart);
     append(line, "out of memory");
     writeLine(line);
     if (running.input != nullptr) {
@@ -50,23 +51,30 @@ OutOfMemory running;
 
 } // namespace
 
-int runProgram(const char* program, bool (*dialogs)(Screen&))
+void startProgram(Program& program, const char* name)
 {
-    running.program = program;
+    running.program = name;
     std::set_new_handler(outOfMemoryAtStart);
-    Screen screen = findScreen();
+    program.dialog.program = name;
+    program.dialog.streams = findStreams();
     // The streams' own buffers make each flush a single write, with no locking per character.
     std::ios::sync_with_stdio(false);
-    InputBuffer input(screen.typed);
-    std::streambuf* const before = std::cin.rdbuf(&input);
-    running.input = &input;
-    if (screen.typed) {
+    program.input.readFrom(program.dialog.streams.atTerminal);
+    program.inputBefore = std::cin.rdbuf(&program.input);
+    running.input = &program.input;
+    if (program.dialog.streams.atTerminal) {
         watchCtrlC();
     }
-    const int status = runDialogs(program, screen, dialogs);
-    input.giveBack();
+    watchMemory(program.dialog);
+}
+
+int endProgram(Program& program, bool ok)
+{
+    unwatchMemory();
+    program.input.giveBack();
     running.input = nullptr;
-    std::cin.rdbuf(before);
+    std::cin.rdbuf(program.inputBefore);
+    const int status = finish(program.dialog.program, ok);
     if (ownConsoleWindow()) {
         // After a maximum the screen line is still open; an error line has ended its own.
         holdWindow(status != 0);
@@ -74,15 +82,16 @@ int runProgram(const char* program, bool (*dialogs)(Screen&))
     return status;
 }
 
-int runDialogs(const char* program, Screen& screen, bool (*dialogs)(Screen&))
+void watchMemory(const Dialog& dialog)
 {
-    running.program = program;
-    running.screen = &screen;
-    const std::new_handler before = std::set_new_handler(outOfMemory);
-    const bool ok = dialogs(screen);
-    std::set_new_handler(before);
-    running.screen = nullptr;
-    return finish(program, ok);
+    running.dialog = &dialog;
+    running.before = std::set_new_handler(outOfMemory);
+}
+
+void unwatchMemory()
+{
+    std::set_new_handler(running.before);
+    running.dialog = nullptr;
 }
 
 int finish(const char* program, bool ok)

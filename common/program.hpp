@@ -1,19 +1,32 @@
 #pragma once
 
-#include "screen.hpp"
+#include "dialog.hpp"
+#include "input_buffer.hpp"
 
-// How a program starts and ends.
+#include <streambuf>
 
-// The whole of main: finds where the standard streams go (the screen), sets them up, runs the
-// program's dialogs under runDialogs and, in a Windows console window of its own, keeps the window
-// open until its user has read it. Gives the exit status. Memory that runs out during the set-up
-// ends the program at once with "program: out of memory" and status 1.
-int runProgram(const char* program, bool (*dialogs)(Screen&));
+// How a program starts and ends, around its dialogs.
 
-// Runs a program's dialogs and gives the exit status as finish does. Memory that runs out while
-// they run ends the program at once: what standard output holds is written out, then the line
-// "program: out of memory", and the status is 1.
-int runDialogs(const char* program, Screen& screen, bool (*dialogs)(Screen&));
+// A program as main runs it: its dialogs' context and standard input's reader.
+struct Program {
+    Dialog dialog;
+    InputBuffer input;
+    std::streambuf* inputBefore = nullptr; // what std::cin read through before
+};
+
+// Sets a program up: finds where the standard streams go, reads standard input through
+// program.input, and makes memory that runs out, from here on, end the program with the line
+// "name: out of memory" and status 1.
+void startProgram(Program& program, const char* name);
+
+// Ends it once its dialogs gave ok: gives back the input not taken, keeps a Windows console window
+// of its own open until its user has read it, and gives the exit status as finish does.
+int endProgram(Program& program, bool ok);
+
+// Makes memory that runs out while dialog runs end the program at once, after what standard output
+// holds: the line "program: out of memory" and status 1. unwatchMemory puts back what was before.
+void watchMemory(const Dialog& dialog);
+void unwatchMemory();
 
 // Flushes standard output and gives the program's exit status: 1 when the dialogs failed (they
 // have written their line already) or standard output could not be written ("program: write

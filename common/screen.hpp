@@ -1,20 +1,58 @@
 #pragma once
 
-// The terminal that standard input reads from, when a person types the answers, and what of the
-// program's output reaches it. Which streams go there is decided once, at start; the dialog then
-// keeps track of where the cursor stands and of the line being typed, so that every error line and
-// every prompt asked again starts a screen line of its own.
-//
-// On POSIX a terminal echoes a typed line when it arrives, on Windows when the program reads it. A
-// typed line reaches the program only once it is echoed whole, its line end included; Ctrl-D alone
-// cuts it short.
-struct Screen {
-    bool typed = false;          // standard input is a terminal (on Windows, a console)
-    bool showsPrompts = false;   // standard output is that terminal
-    bool showsErrors = false;    // standard error is that terminal
-    bool echoesWhenRead = false; // a Windows console: it echoes a typed line when it is read
-    bool atLineStart = true;     // the cursor stands at the start of a screen line
-    bool typedLineOpen = false;  // the last character taken was no line end
-    bool lineHasAnswer = false;  // an answer has been taken from the typed line being read
-    bool afterReturn = false;    // the last character taken was a CR: a LF next ends no other line
+#include "dialog.hpp"
+#include "error_line.hpp"
+
+// What reaches the screen, kept so that every error line and every prompt asked again starts a
+// screen line of its own.
+
+// Ends the screen line that the cursor stands in: through standard error where it reaches the
+// screen, so that standard output keeps only the dialog's texts, else through standard output.
+void endScreenLine(Dialog& dialog);
+
+// Where the end of input cut the last answer short (Ctrl-D after it, with no line end), ends the
+// screen line that still holds its typing.
+void endCutLine(Dialog& dialog);
+
+// Notes a prompt or the echo line written: where the screen shows them, the cursor stands inside a
+// screen line.
+void noteWritten(Dialog& dialog);
+
+// Notes the end of input, after which the cursor stands after the typing that Ctrl-D cut short.
+void noteEndOfInput(Dialog& dialog);
+
+// An error line that starts a screen line of its own where it reaches the screen; once written,
+// the cursor stands at the start of a line there.
+ErrorLine startErrorLine(const Dialog& dialog);
+void writeErrorLine(ErrorLine& line, Dialog& dialog);
+
+// What of the input to come the screen showed before a prompt.
+struct Echo {
+    long ahead = 0;         // how many of the next characters
+    bool toLineEnd = false; // those up to the next line end
 };
+
+// On POSIX what waits to be read, in standard input's buffer and in the terminal's queue; in a
+// Windows console the rest of the last answer's line. Looked at before the prompt is flushed,
+// since a person types an answer only once its prompt shows.
+Echo echoedBeforePrompt(const Dialog& dialog);
+
+// Notes ch, taken from a terminal; true where it was typed after the prompt, which leaves the
+// cursor at the start of a line: the terminal echoed its typed line whole. Inline, since every
+// typed character comes through here.
+inline bool noteTaken(Dialog& dialog, Echo& echo, int ch)
+{
+    const bool lineEnd = ch == '\n' || ch == '\r';
+    bool typedAfter = false;
+    if (echo.toLineEnd) {
+        echo.toLineEnd = !lineEnd;
+    } else if (echo.ahead > 0) {
+        echo.ahead--;
+    } else {
+        dialog.cursor.atLineStart = true;
+        typedAfter = true;
+    }
+    dialog.cursor.typedLineOpen = !lineEnd;
+    dialog.cursor.afterReturn = ch == '\r';
+    return typedAfter;
+}

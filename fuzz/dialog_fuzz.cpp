@@ -136,7 +136,7 @@ Lines countLines(const std::string& errors, const char* name, bool terminal)
 
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
-                bool (*dialogs)(Screen&),
+                bool (*dialogs)(Dialog&),
                 const char* name,
                 int runs,
                 int capacity)
@@ -145,11 +145,12 @@ void fuzzDialog(const std::uint8_t* data,
     std::string_view bytes(reinterpret_cast<const char*>(data), size); // NOLINT
     // Input that starts with "t" is typed at a terminal that shows every stream, the rest comes
     // as from a file.
-    Screen screen;
+    Dialog dialog;
+    dialog.program = name;
     if (!bytes.empty() && bytes[0] == 't') {
-        screen.typed = true;
-        screen.showsPrompts = true;
-        screen.showsErrors = true;
+        dialog.streams.atTerminal = true;
+        dialog.streams.showsPrompts = true;
+        dialog.streams.showsErrors = true;
         bytes.remove_prefix(1);
     }
     std::istringstream in{std::string(bytes)};
@@ -158,7 +159,10 @@ void fuzzDialog(const std::uint8_t* data,
     std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    const int status = runDialogs(name, screen, dialogs);
+    watchMemory(dialog);
+    const bool ok = dialogs(dialog);
+    unwatchMemory();
+    const int status = finish(name, ok);
     std::cin.rdbuf(oldIn);
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
@@ -184,13 +188,14 @@ void fuzzDialog(const std::uint8_t* data,
     if (status == 1 && (done == runs || written.find("Max is", at) != std::string::npos)) {
         broken("a maximum from the run that failed", written, errors, status);
     }
-    if (!screen.typed && again > 0) {
+    if (!dialog.streams.atTerminal && again > 0) {
         broken("a prompt asked again from a file", written, errors, status);
     }
     // One line for the end, which status 1 has; from a file nothing else, at a terminal also one
     // for each refused answer, asked again unless the end of input cut it short.
-    const Lines lines = countLines(errors, name, screen.typed);
-    const bool oneEnd = screen.typed ? lines.ends == status : lines.refusals + lines.ends == status;
+    const Lines lines = countLines(errors, name, dialog.streams.atTerminal);
+    const bool oneEnd =
+        dialog.streams.atTerminal ? lines.ends == status : lines.refusals + lines.ends == status;
     if (!lines.known || !oneEnd || lines.refusals > again + status) {
         broken("not one known error line for each refusal and the end", written, errors, status);
     }

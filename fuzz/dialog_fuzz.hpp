@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.hpp"
+#include "dialog.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@
 // nothing else.
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
-                bool (*dialogs)(Screen&),
+                bool (*dialogs)(Dialog&),
                 const char* name,
                 int runs,
                 int capacity);

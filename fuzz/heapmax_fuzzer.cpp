@@ -3,6 +3,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzDialog(data, size, heapmaxDialogs, "heapmax", 3, 10);
+    fuzzDialog(data, size, heapmaxDialogs, "heapmax", 3, heapmaxCapacity);
     return 0;
 }

@@ -9,12 +9,11 @@
 namespace {
 
 constexpr const char* name = "heapmax";
-constexpr int capacity = 10;
 
 // One dialog over the run's buffer; false when bad input ended it.
-bool dialog(int& n, int* b, Screen& screen)
+bool runDialog(int& n, int* b, Dialog& dialog)
 {
-    if (!readVector(n, b, capacity, name, screen)) {
+    if (!readVector(n, b, heapmaxCapacity, dialog)) {
         return false;
     }
     printVector(n, b);
@@ -23,11 +22,11 @@ bool dialog(int& n, int* b, Screen& screen)
 }
 
 // The buffer obtained and released right here, with the array allocation and release.
-bool run1(Screen& screen)
+bool run1(Dialog& dialog)
 {
     int n = 0;
-    int* b = new int[capacity];
-    const bool ok = dialog(n, b, screen);
+    int* b = new int[heapmaxCapacity];
+    const bool ok = runDialog(n, b, dialog);
     if (b != nullptr) {
         delete[] b;
         b = nullptr;
@@ -36,35 +35,38 @@ bool run1(Screen& screen)
 }
 
 // The buffer obtained and released by helpers that take the owner's pointer by reference.
-bool run2(Screen& screen)
+bool run2(Dialog& dialog)
 {
     int n = 0;
     int* b = nullptr;
-    allocation(capacity, b);
-    const bool ok = dialog(n, b, screen);
+    allocation(heapmaxCapacity, b);
+    const bool ok = runDialog(n, b, dialog);
     deallocation(b);
     return ok;
 }
 
 // The buffer obtained and released by helpers that take the address of the owner's pointer.
-bool run3(Screen& screen)
+bool run3(Dialog& dialog)
 {
     int n = 0;
     int* b = nullptr;
-    allocation2(capacity, &b);
-    const bool ok = dialog(n, b, screen);
+    allocation2(heapmaxCapacity, &b);
+    const bool ok = runDialog(n, b, dialog);
     deallocation2(&b);
     return ok;
 }
 
 } // namespace
 
-bool heapmaxDialogs(Screen& screen)
+bool heapmaxDialogs(Dialog& dialog)
 {
-    return run1(screen) && run2(screen) && run3(screen);
+    return run1(dialog) && run2(dialog) && run3(dialog);
 }
 
 int heapmax()
 {
-    return runProgram(name, heapmaxDialogs);
+    Program program;
+    startProgram(program, name);
+    const bool ok = heapmaxDialogs(program.dialog);
+    return endProgram(program, ok);
 }

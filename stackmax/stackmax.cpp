@@ -12,13 +12,13 @@ constexpr const char* name = "stackmax";
 
 } // namespace
 
-bool stackmaxDialog(Screen& screen)
+bool stackmaxDialog(Dialog& dialog)
 {
     int n = 0;
     // Left unset: the dialog reads only the slots that readVector filled, and a memory checker can
     // then see any slot read before it was.
-    std::array<int, 100> b; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    if (!readVector(n, b.data(), static_cast<int>(b.size()), name, screen)) {
+    std::array<int, stackmaxCapacity> b; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    if (!readVector(n, b.data(), stackmaxCapacity, dialog)) {
         return false;
     }
     printVector(n, b.data());
@@ -28,5 +28,8 @@ bool stackmaxDialog(Screen& screen)
 
 int stackmax()
 {
-    return runProgram(name, stackmaxDialog);
+    Program program;
+    startProgram(program, name);
+    const bool ok = stackmaxDialog(program.dialog);
+    return endProgram(program, ok);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "screen.hpp"
+#include "dialog.hpp"
+
+// How many ints the local array holds.
+constexpr int stackmaxCapacity = 100;
 
 // The whole stackmax program, as main runs it; gives the exit status.
 int stackmax();
 
-// Its one dialog over standard input, over a local array of 100 ints; false when bad input ended
-// it.
-bool stackmaxDialog(Screen& screen);
+// Its one dialog over standard input, over a local array; false when bad input ended it.
+bool stackmaxDialog(Dialog& dialog);

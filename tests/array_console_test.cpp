@@ -31,7 +31,7 @@ TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
     type(given.typed);
     int n = -1;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "t", screen)) << err.str();
+    ASSERT_TRUE(readVector(n, b.data(), capacity, named("t"))) << err.str();
     ASSERT_EQ(n, static_cast<int>(given.elements.size()));
     EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
     std::string prompts = "nr elem = ";
@@ -76,7 +76,7 @@ TEST_P(ReadVectorBad, StopsWithOneLine)
     type(given.typed);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "prog", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("prog")));
     EXPECT_EQ(out.str(), given.prompts);
     EXPECT_EQ(err.str(), std::string("prog: ") + given.line + "\n");
 }
@@ -149,7 +149,7 @@ TEST_F(ConsoleTest, NulByteInTokenIsEscaped)
     type(std::string("1 a\0b c", 7));
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"a\\x00b\"\n");
 }
 
@@ -162,7 +162,7 @@ TEST_F(ConsoleTest, CapacityIsTheLargestCountAccepted)
     type(typed);
     int n = 0;
     std::array<int, 100> b{};
-    ASSERT_TRUE(readVector(n, b.data(), 100, "p", screen));
+    ASSERT_TRUE(readVector(n, b.data(), 100, named("p")));
     EXPECT_EQ(n, 100);
     EXPECT_EQ(b[99], 100);
     EXPECT_NE(out.str().find("v[9] = v[10] = "), std::string::npos);
@@ -221,7 +221,7 @@ TEST_F(ConsoleTest, EachPromptIsFlushedBeforeItsRead)
     std::cin.rdbuf(&typed);
     int n = 0;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", screen));
+    ASSERT_TRUE(readVector(n, b.data(), capacity, named("p")));
     // Every read of a number starts at its first digit, which comes after its prompt was shown.
     ASSERT_GE(typed.seen.size(), 5U);
     EXPECT_EQ(typed.seen[0], "nr elem = ");
@@ -322,12 +322,12 @@ TEST_P(EndOfInput, IsNeverAskedAgain)
     // The first dialog's last number ends at the end of input; the second dialog then finds it.
     EndsOnce typed("1 5");
     std::cin.rdbuf(&typed);
-    screen.typed = GetParam();
+    dialog.streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, "p", screen));
+    ASSERT_TRUE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(b[0], 5);
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(typed.askedAfterEnd, 0);
     EXPECT_NE(err.str().find("p: nr elem: unexpected end of input\n"), std::string::npos);
 }
@@ -336,10 +336,10 @@ TEST_P(EndOfInput, EndsARefusedAnswerForGood)
 {
     EndsOnce typed("2 4 x");
     std::cin.rdbuf(&typed);
-    screen.typed = GetParam();
+    dialog.streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(typed.askedAfterEnd, 0);
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = "); // not asked again: nothing can come
 }
@@ -378,7 +378,7 @@ TEST_F(ConsoleTest, EndlessBadTokenIsNotReadToItsEnd)
     std::cin.rdbuf(&endless);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(endless.handedOver, 64U);
     EXPECT_EQ(err.str(), "p: nr elem: not an integer: \"yyyyyyyyyyyyyyyyyyyy...\"\n");
 }
@@ -402,7 +402,7 @@ TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
     std::cin.rdbuf(&failing);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(out.str(), "nr elem = ");
     EXPECT_EQ(err.str(), "p: nr elem: read error: " + std::generic_category().message(EIO) + "\n");
 }
@@ -414,9 +414,9 @@ TEST_F(ConsoleTest, FailedReadIsFinal)
     std::cin.rdbuf(&failing);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     err.str("");
-    EXPECT_FALSE(readVector(n, b.data(), capacity, "p", screen));
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(failing.reads, 1);
     EXPECT_EQ(err.str(), "p: nr elem: unexpected end of input\n");
 }
@@ -443,13 +443,13 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
     const Typed& given = GetParam();
     TypedInput typed(given.typed);
     std::cin.rdbuf(&typed);
-    screen.typed = true;
-    screen.showsPrompts = given.showsPrompts;
-    screen.showsErrors = given.showsErrors;
-    screen.echoesWhenRead = given.echoesWhenRead;
+    dialog.streams.atTerminal = true;
+    dialog.streams.showsPrompts = given.showsPrompts;
+    dialog.streams.showsErrors = given.showsErrors;
+    dialog.streams.echoesWhenRead = given.echoesWhenRead;
     int n = 0;
     std::array<int, capacity> b{};
-    const bool ok = readVector(n, b.data(), capacity, "p", screen);
+    const bool ok = readVector(n, b.data(), capacity, named("p"));
     EXPECT_EQ(out.str(), given.prompts);
     EXPECT_EQ(err.str(), given.errors);
     ASSERT_EQ(ok, !given.elements.empty());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.hpp"
+#include "dialog.hpp"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -39,15 +39,23 @@ protected:
     // the prompt that it answers.
     void atTerminal()
     {
-        screen.typed = true;
-        screen.showsPrompts = true;
-        screen.showsErrors = true;
+        dialog.streams.atTerminal = true;
+        dialog.streams.showsPrompts = true;
+        dialog.streams.showsErrors = true;
     }
 
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    Screen screen; // where the dialog under test runs: from a file unless a test says otherwise
+    // Where the dialog under test runs: from a file unless a test says otherwise.
+    Dialog dialog;
+
+    // The dialog, its error lines starting with program.
+    Dialog& named(const char* program)
+    {
+        dialog.program = program;
+        return dialog;
+    }
 
 private:
     std::streambuf* oldIn = nullptr;

@@ -20,7 +20,7 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
 {
     type(sample);
     const Watch watch;
-    EXPECT_TRUE(heapmaxDialogs(screen));
+    EXPECT_TRUE(heapmaxDialogs(named("heapmax")));
     EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(arrayCalls().allocations, 3);
@@ -40,7 +40,7 @@ TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
     const int run = GetParam();
     type(sample);
     const Watch watch(run);
-    EXPECT_THROW(heapmaxDialogs(screen), std::bad_alloc);
+    EXPECT_THROW(heapmaxDialogs(named("heapmax")), std::bad_alloc);
     const std::array<std::string, 3> before = {"", firstRun, std::string(firstRun) + secondRun};
     EXPECT_EQ(out.str(), before.at(static_cast<std::size_t>(run - 1)));
     EXPECT_EQ(arrayCalls().allocations, run);
@@ -58,7 +58,7 @@ TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
     const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
     type(typed.at(static_cast<std::size_t>(run - 1)));
     const Watch watch;
-    EXPECT_FALSE(heapmaxDialogs(screen));
+    EXPECT_FALSE(heapmaxDialogs(named("heapmax")));
     EXPECT_EQ(arrayCalls().allocations, run);
     EXPECT_EQ(arrayCalls().live, 0);
     EXPECT_NE(err.str().rfind("heapmax: ", 0), std::string::npos);

@@ -21,9 +21,9 @@ const char* const nullDevice = "NUL";
 const char* const nullDevice = "/dev/null";
 #endif
 
-struct Program {
+struct Entry {
     const char* name;
-    bool (*dialogs)(Screen&);
+    int (*main)();
     const char* typed;
 };
 
@@ -31,14 +31,14 @@ struct Program {
 // `input` and standard output thrown away. With failAt, the array allocation that comes
 // failAt-th from the start of main fails, and the child leaves with the program's exit status;
 // without, it leaves with the number of allocations that the program made.
-[[noreturn]] void runAsMain(const Program& program, const std::string& input, int failAt)
+[[noreturn]] void runAsMain(const Entry& program, const std::string& input, int failAt)
 {
     if (std::freopen(input.c_str(), "r", stdin) == nullptr ||
         std::freopen(nullDevice, "w", stdout) == nullptr) {
         std::_Exit(99);
     }
     const Watch watch(failAt);
-    const int status = runProgram(program.name, program.dialogs);
+    const int status = program.main();
     std::_Exit(failAt == 0 ? arrayCalls().allocations : status);
 }
 
@@ -58,7 +58,7 @@ constexpr int mostAllocations = 16;
 // How many array allocations the program makes from the start of main on, learnt from a death
 // test. Only this process learns it: a child started anew for each death test (the Windows way)
 // runs the same statements, whatever it learns.
-int allocationsMade(const Program& program, const std::string& input)
+int allocationsMade(const Entry& program, const std::string& input)
 {
     int made = -1;
     EXPECT_EXIT(
@@ -73,7 +73,7 @@ int allocationsMade(const Program& program, const std::string& input)
 
 // With the failAt-th allocation failing, the program ends with one line and status 1, or runs to
 // its end where it makes fewer.
-void expectEnd(const Program& program, const std::string& input, int failAt, int made)
+void expectEnd(const Entry& program, const std::string& input, int failAt, int made)
 {
     const bool fails = failAt <= made;
     const std::string outOfMemory = std::string("^") + program.name + ": out of memory\n$";
@@ -83,12 +83,12 @@ void expectEnd(const Program& program, const std::string& input, int failAt, int
         << "allocation " << failAt << " of " << made;
 }
 
-class FromMain : public testing::TestWithParam<Program> {};
+class FromMain : public testing::TestWithParam<Entry> {};
 
 // Every allocation from the start of main on, the streams' set-up included, may fail.
 TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
 {
-    const Program& program = GetParam();
+    const Entry& program = GetParam();
     const std::string input = testing::TempDir() + program.name + ".in";
     std::ofstream(input) << program.typed;
     const int made = allocationsMade(program, input);
@@ -100,24 +100,26 @@ TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
 
 INSTANTIATE_TEST_SUITE_P(Programs,
                          FromMain,
-                         testing::Values(Program{"heapmax", heapmaxDialogs, "3 4 9 2 2 5 1 1 7\n"},
-                                         Program{"stackmax", stackmaxDialog, "4 12 -7 30 5\n"}),
-                         [](const testing::TestParamInfo<Program>& tested) {
+                         testing::Values(Entry{"heapmax", heapmax, "3 4 9 2 2 5 1 1 7\n"},
+                                         Entry{"stackmax", stackmax, "4 12 -7 30 5\n"}),
+                         [](const testing::TestParamInfo<Entry>& tested) {
                              return tested.param.name;
                          });
 
 // Runs heapmax's dialogs at a terminal whose screen shows all, each answer typed at its prompt,
-// with the buffer of the given run failing; the new handler of runDialogs ends the child.
+// with the buffer of the given run failing; the new handler ends the child.
 [[noreturn]] void runAtTerminalFailingIn(int run)
 {
     TypedInput typed({"3\n", "4\n", "9\n", "2\n", "2\n", "5\n", "1\n", "1\n", "7\n"});
     std::cin.rdbuf(&typed);
-    Screen screen;
-    screen.typed = true;
-    screen.showsPrompts = true;
-    screen.showsErrors = true;
+    Dialog dialog;
+    dialog.program = "heapmax";
+    dialog.streams.atTerminal = true;
+    dialog.streams.showsPrompts = true;
+    dialog.streams.showsErrors = true;
     const Watch watch(run);
-    runDialogs("heapmax", screen, heapmaxDialogs);
+    watchMemory(dialog);
+    heapmaxDialogs(dialog);
     std::_Exit(0);
 }
 

@@ -13,7 +13,7 @@ using Stackmax = ConsoleTest;
 TEST_F(Stackmax, RunsTheDialogOnce)
 {
     type("4\n12\n-7\n30\n5\n4 1 2 3 4\n");
-    EXPECT_TRUE(stackmaxDialog(screen));
+    EXPECT_TRUE(stackmaxDialog(named("stackmax")));
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[3] = v[4] = vector is 12 -7 30 5 \nMax is 30");
     EXPECT_EQ(err.str(), "");
 }
@@ -21,7 +21,7 @@ TEST_F(Stackmax, RunsTheDialogOnce)
 TEST_F(Stackmax, BadInputWritesNoMaximum)
 {
     type("2 7 y");
-    EXPECT_FALSE(stackmaxDialog(screen));
+    EXPECT_FALSE(stackmaxDialog(named("stackmax")));
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = ");
     EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
 }
@@ -31,7 +31,7 @@ TEST_F(Stackmax, TypoAtATerminalIsAskedAgain)
     TypedInput typed({"2\n", "7\n", "y\n", "9\n"});
     std::cin.rdbuf(&typed);
     atTerminal();
-    EXPECT_TRUE(stackmaxDialog(screen));
+    EXPECT_TRUE(stackmaxDialog(named("stackmax")));
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[2] = vector is 7 9 \nMax is 9");
     EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
 }
@@ -59,13 +59,22 @@ private:
     int failAt;
 };
 
+// The dialog as the program runs it, memory that runs out watched, and its exit status.
+int runWatched(Dialog& dialog)
+{
+    watchMemory(dialog);
+    const bool ok = stackmaxDialog(dialog);
+    unwatchMemory();
+    return finish(dialog.program, ok);
+}
+
 // Whichever write fails, the first or only the last (the flush at the end), the status tells it.
 TEST_F(Stackmax, WriteErrorAtTheFirstOrTheLastFlush)
 {
     FlushFails counting(0);
     std::cout.rdbuf(&counting);
     type("1 1");
-    ASSERT_EQ(runDialogs("stackmax", screen, stackmaxDialog), 0);
+    ASSERT_EQ(runWatched(named("stackmax")), 0);
     ASSERT_EQ(counting.shown, "nr elem = v[1] = vector is 1 \nMax is 1");
     for (const int failAt : {1, counting.flushes}) {
         FlushFails failing(failAt);
@@ -73,7 +82,7 @@ TEST_F(Stackmax, WriteErrorAtTheFirstOrTheLastFlush)
         std::cout.clear();
         type("1 1");
         err.str("");
-        EXPECT_EQ(runDialogs("stackmax", screen, stackmaxDialog), 1) << "flush " << failAt;
+        EXPECT_EQ(runWatched(named("stackmax")), 1) << "flush " << failAt;
         EXPECT_EQ(err.str(), "stackmax: write error\n") << "flush " << failAt;
     }
     std::cout.rdbuf(out.rdbuf());

@@ -1,0 +1,394 @@
+#include "answer.hpp"
+
+#include "error_line.hpp"
+#include "screen.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+using Traits = std::char_traits<char>;
+constexpr int eof = Traits::eof();
+
+// How much of a bad token the error line shows before it cuts it short with "...".
+constexpr std::size_t tokenShown = 20;
+
+// White space as formatted extraction in the classic locale knows it: blank, \t \n \v \f \r.
+bool isSpace(int ch)
+{
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+bool isDigit(int ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+// At a terminal a typed line ends with LF or, typed ahead while the terminal was in raw mode,
+// with CR.
+bool isLineEnd(int ch)
+{
+    return ch == '\n' || ch == '\r';
+}
+
+// What the reading of one answer has seen since its prompt.
+struct Reading {
+    std::streambuf* in = nullptr; // standard input's buffer
+    bool ended = false;           // standard input has ended or failed, now or before
+    int error = 0;                // the system's error number of a failed read; 0 for none
+    Echo echo;                    // what of the input to come the screen showed at the prompt
+};
+
+// Notes a failed read: its error number, and standard input failed for good.
+void noteFailedRead(Reading& reading, int error)
+{
+    reading.error = error;
+    reading.ended = true;
+    std::cin.setstate(std::ios::badbit);
+}
+
+// Standard input's next character, left for the next read; eof once input has ended or failed.
+// Every character comes through here and take: inline, so that the compiler keeps them in the
+// loops.
+inline int peek(Dialog& dialog, Reading& reading)
+{
+    if (reading.ended) {
+        return eof;
+    }
+    const int ch = reading.in->sgetc();
+    if (ch == eof) {
+        reading.ended = true;
+        std::cin.setstate(std::ios::eofbit);
+        noteEndOfInput(dialog);
+    }
+    return ch;
+}
+
+// Takes ch, the character that peek gave; true where it was typed after the prompt.
+inline bool take(Dialog& dialog, Reading& reading, int ch)
+{
+    reading.in->sbumpc();
+    return dialog.streams.atTerminal && noteTaken(dialog, reading.echo, ch);
+}
+
+// The characters that a stream buffer holds and has not handed over yet, seen in place:
+// std::streambuf shows them only to the classes derived from it, and a pointer to its member
+// formed here reaches them on any buffer.
+struct Held : std::streambuf {
+    static const char* next(const std::streambuf& buffer)
+    {
+        return (buffer.*&Held::gptr)();
+    }
+    static const char* end(const std::streambuf& buffer)
+    {
+        return (buffer.*&Held::egptr)();
+    }
+    // cppcheck-suppress constParameter ; gbump moves the buffer's next character on
+    static void skip(std::streambuf& buffer, int count)
+    {
+        (buffer.*&Held::gbump)(count);
+    }
+};
+
+// What skipRun takes: white space, leading zeros, or digits past what the value and the error
+// line keep.
+enum class Run { blanks, zeros, digits };
+
+bool isInRun(Run run, int ch)
+{
+    switch (run) {
+    case Run::blanks:
+        return isSpace(ch);
+    case Run::zeros:
+        return ch == '0';
+    case Run::digits:
+        return isDigit(ch);
+    }
+    return false;
+}
+
+// From a file or a pipe, where no character needs the screen's bookkeeping, takes a run of
+// characters, which may be long, a buffer's worth at a time; gives the character after it as peek
+// does.
+int skipRun(Dialog& dialog, Reading& reading, Run run)
+{
+    const auto inRun = [run](int ch) { return isInRun(run, ch); };
+    int ch = peek(dialog, reading);
+    while (inRun(ch)) {
+        const char* const from = Held::next(*reading.in);
+        const char* const end = Held::end(*reading.in);
+        if (from == end) {
+            // A buffer that keeps no characters of its own hands them over one a call.
+            reading.in->sbumpc();
+        } else {
+            Held::skip(*reading.in, static_cast<int>(std::find_if_not(from, end, inRun) - from));
+        }
+        ch = peek(dialog, reading);
+    }
+    return ch;
+}
+
+// The first bytes of a bad token, one more than the error line shows to tell that it goes on.
+struct Token {
+    std::array<char, tokenShown + 1> text{};
+    std::size_t length = 0;
+};
+
+void keep(Token& token, int ch)
+{
+    if (token.length < token.text.size()) {
+        token.text.at(token.length) = static_cast<char>(ch);
+        token.length++;
+    }
+}
+
+// A number as read: its value, exact within 32 bits, and for a count, whose line shows it whatever
+// its size, its digits from the first that is not a leading zero.
+struct Number {
+    bool isCount = false;
+    std::int64_t value = 0;
+    bool negative = false;
+    Token digits;
+};
+
+enum class Scanned { ended, emptyLine, notInteger, number };
+
+// At a terminal, takes the white space before an answer; true where it held an empty line that a
+// person entered at the prompt. A line end there ends the line of the answers before it or, where
+// none came from it, an empty line; one that the screen showed before the prompt (pasted or typed
+// ahead) asks nothing again.
+bool skipToAnswer(Dialog& dialog, Reading& reading)
+{
+    int ch = peek(dialog, reading);
+    for (; isSpace(ch); ch = peek(dialog, reading)) {
+        const bool endsLine = isLineEnd(ch) && !(ch == '\n' && dialog.cursor.afterReturn);
+        const bool typedAfter = take(dialog, reading, ch);
+        if (endsLine && !dialog.cursor.lineHasAnswer && typedAfter) {
+            return true;
+        }
+        if (endsLine) {
+            dialog.cursor.lineHasAnswer = false;
+        }
+    }
+    return false;
+}
+
+// Takes the digits that start at ch into token, and into number as its magnitude, which stops
+// growing once it is out of range whatever follows; gives the character after them.
+int takeDigits(Dialog& dialog, Reading& reading, int ch, Token& token, Number& number)
+{
+    // Past this the value is out of range whatever follows, and it can still grow by one digit
+    // without overflowing.
+    constexpr std::int64_t cap = std::int64_t{1} << 31;
+    std::int64_t& magnitude = number.value;
+    while (isDigit(ch)) {
+        if (magnitude <= cap) {
+            magnitude = magnitude * 10 + (ch - '0');
+        }
+        if (number.isCount && (number.digits.length > 0 || ch != '0')) {
+            keep(number.digits, ch);
+        }
+        keep(token, ch);
+        take(dialog, reading, ch);
+        // Once the token shown is full, leading zeros change nothing, nor do digits once the
+        // value is out of range and the digits shown are full.
+        const bool tokenFull = token.length == token.text.size();
+        if (!dialog.streams.atTerminal && tokenFull && magnitude == 0) {
+            ch = skipRun(dialog, reading, Run::zeros);
+        } else if (!dialog.streams.atTerminal && tokenFull && magnitude > cap &&
+                   (!number.isCount || number.digits.length == token.length)) {
+            ch = skipRun(dialog, reading, Run::digits);
+        } else {
+            ch = peek(dialog, reading);
+        }
+    }
+    return ch;
+}
+
+// Reads the next token: skips white space, takes an optional sign and decimal digits into number,
+// and leaves what follows. Where no digit came, or at a terminal, where an answer is the whole
+// token, a token that goes on is not an integer: its rest is taken into token too.
+Scanned scan(Dialog& dialog, Reading& reading, Token& token, Number& number)
+{
+    if (dialog.streams.atTerminal && skipToAnswer(dialog, reading)) {
+        return Scanned::emptyLine;
+    }
+    int ch = peek(dialog, reading);
+    while (isSpace(ch)) {
+        take(dialog, reading, ch);
+        ch = peek(dialog, reading);
+        if (!dialog.streams.atTerminal && isSpace(ch)) {
+            ch = skipRun(dialog, reading, Run::blanks);
+        }
+    }
+    if (ch == eof) {
+        return Scanned::ended;
+    }
+    if (ch == '-' || ch == '+') {
+        number.negative = ch == '-';
+        keep(token, ch);
+        take(dialog, reading, ch);
+        ch = peek(dialog, reading);
+    }
+    const bool digits = isDigit(ch);
+    ch = takeDigits(dialog, reading, ch, token, number);
+    if (digits && (!dialog.streams.atTerminal || ch == eof || isSpace(ch))) {
+        number.value = number.negative ? -number.value : number.value;
+        return Scanned::number;
+    }
+    for (; ch != eof && !isSpace(ch) &&
+           (dialog.streams.atTerminal || token.length < token.text.size());
+         ch = peek(dialog, reading)) {
+        keep(token, ch);
+        take(dialog, reading, ch);
+    }
+    return Scanned::notInteger;
+}
+
+// Takes the rest of the typed line, its line end included, and nothing after it.
+void dropLine(Dialog& dialog, Reading& reading)
+{
+    int ch = peek(dialog, reading);
+    for (; ch != eof && !isLineEnd(ch); ch = peek(dialog, reading)) {
+        take(dialog, reading, ch);
+    }
+    if (ch != eof) {
+        take(dialog, reading, ch);
+    }
+    dialog.cursor.lineHasAnswer = false;
+}
+
+// Names the answer that i counts: "nr elem: " for the count (i is 0), else "v[i]: ".
+void appendAnswer(ErrorLine& line, int i)
+{
+    if (i == countIndex) {
+        append(line, "nr elem: ");
+        return;
+    }
+    append(line, "v[");
+    appendNumber(line, i);
+    append(line, "]: ");
+}
+
+// Writes a bad token so that no control character reaches the terminal; "..." when it goes on.
+void appendToken(ErrorLine& line, const Token& token)
+{
+    const char* hex = "0123456789abcdef";
+    for (std::size_t at = 0; at < std::min(token.length, tokenShown); at++) {
+        const auto ch = static_cast<unsigned char>(token.text.at(at));
+        if (ch >= ' ' && ch <= '~') {
+            append(line, std::string_view(token.text.data() + at, 1));
+        } else {
+            const std::array<char, 4> escaped = {'\\', 'x', hex[ch / 16], hex[ch % 16]};
+            append(line, std::string_view(escaped.data(), escaped.size()));
+        }
+    }
+    if (token.length > tokenShown) {
+        append(line, "...");
+    }
+}
+
+// Writes the line that says why the answer that i counts ended the dialog.
+void writeEnded(int i, const Reading& reading, Dialog& dialog)
+{
+    ErrorLine line = startErrorLine(dialog);
+    appendAnswer(line, i);
+    if (reading.error != 0) {
+        append(line, "read error: ");
+        append(line, std::strerror(reading.error)); // NOLINT(concurrency-mt-unsafe): one thread
+    } else {
+        append(line, "unexpected end of input");
+    }
+    writeErrorLine(line, dialog);
+    // The last screen line of a program whose error lines go elsewhere: ended, so that what comes
+    // next (the shell's prompt) starts a line of its own.
+    if (dialog.streams.showsPrompts && !dialog.streams.showsErrors && !dialog.cursor.atLineStart) {
+        endScreenLine(dialog);
+    }
+}
+
+// Writes the line that refuses the answer that i counts, scanned as token and number.
+void writeRefusal(
+    int i, int capacity, Scanned scanned, const Token& token, const Number& number, Dialog& dialog)
+{
+    ErrorLine line = startErrorLine(dialog);
+    if (scanned == Scanned::notInteger) {
+        appendAnswer(line, i);
+        append(line, "not an integer: \"");
+        appendToken(line, token);
+        append(line, "\"");
+    } else if (i == countIndex) {
+        append(line, "nr elem must be from 1 to ");
+        appendNumber(line, capacity);
+        append(line, ", got ");
+        if (number.value >= INT32_MIN && number.value <= INT32_MAX) {
+            appendNumber(line, number.value);
+        } else {
+            append(line, number.negative ? "-" : "");
+            appendToken(line, number.digits);
+        }
+    } else {
+        appendAnswer(line, i);
+        append(line, "out of range (-2147483648 to 2147483647)");
+    }
+    writeErrorLine(line, dialog);
+}
+
+// Whether a scanned token is an answer to refuse: not an integer, a count (i is 0) outside 1 to
+// capacity, or an element out of range.
+bool isRefused(Scanned scanned, std::int64_t value, int i, int capacity)
+{
+    const bool inRange = i == countIndex ? value >= 1 && value <= capacity
+                                         : value >= INT32_MIN && value <= INT32_MAX;
+    return scanned == Scanned::notInteger || (scanned == Scanned::number && !inRange);
+}
+
+} // namespace
+
+Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
+{
+    Reading reading;
+    reading.in = std::cin.rdbuf();
+    reading.ended = !std::cin.good();
+    reading.echo = echoedBeforePrompt(dialog);
+    std::cout.flush();
+    Token token;
+    Number number;
+    number.isCount = i == countIndex;
+    Scanned scanned = Scanned::ended;
+    bool refused = false;
+    try {
+        scanned = scan(dialog, reading, token, number);
+        refused = isRefused(scanned, number.value, i, capacity);
+        // At a terminal the rest of a refused answer's line goes with it; its prompt comes again.
+        if (dialog.streams.atTerminal && refused) {
+            dropLine(dialog, reading);
+        }
+    } catch (const std::ios_base::failure& failure) {
+        noteFailedRead(reading, failure.code().value());
+    }
+    if (scanned == Scanned::ended || reading.error != 0) {
+        writeEnded(i, reading, dialog);
+        return Answer::ended;
+    }
+    if (scanned == Scanned::emptyLine) {
+        return Answer::again;
+    }
+    if (!refused) {
+        result = static_cast<int>(number.value);
+        dialog.cursor.lineHasAnswer = dialog.streams.atTerminal;
+        return Answer::taken;
+    }
+    writeRefusal(i, capacity, scanned, token, number, dialog);
+    if (dialog.streams.atTerminal && !std::cin.good()) {
+        // The end of input cut the refused answer short: nothing more can come.
+        writeEnded(i, Reading{}, dialog);
+        return Answer::ended;
+    }
+    return Answer::refused;
+}
