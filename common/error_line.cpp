@@ -39,7 +39,7 @@ void appendNumber(ErrorLine& line, long long number)
     append(line, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-void writeLine(ErrorLine& line)
+void writeLine(ErrorLine line)
 {
     line.text.at(line.length) = '\n';
     line.length++;

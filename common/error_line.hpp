@@ -19,5 +19,5 @@ ErrorLine startLine(const char* program, bool newScreenLine);
 void append(ErrorLine& line, std::string_view text);
 void appendNumber(ErrorLine& line, long long number);
 
-// Ends the line with a line end and writes it to standard error in one write.
-void writeLine(ErrorLine& line);
+// Writes the line and a line end to standard error in one write.
+void writeLine(ErrorLine line);

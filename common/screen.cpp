@@ -45,7 +45,7 @@ ErrorLine startErrorLine(const Dialog& dialog)
     return startLine(dialog.program, dialog.streams.showsErrors && !dialog.cursor.atLineStart);
 }
 
-void writeErrorLine(ErrorLine& line, Dialog& dialog)
+void writeErrorLine(const ErrorLine& line, Dialog& dialog)
 {
     writeLine(line);
     if (dialog.streams.showsErrors) {

@@ -24,7 +24,7 @@ void noteEndOfInput(Dialog& dialog);
 // An error line that starts a screen line of its own where it reaches the screen; once written,
 // the cursor stands at the start of a line there.
 ErrorLine startErrorLine(const Dialog& dialog);
-void writeErrorLine(ErrorLine& line, Dialog& dialog);
+void writeErrorLine(const ErrorLine& line, Dialog& dialog);
 
 // What of the input to come the screen showed before a prompt.
 struct Echo {
