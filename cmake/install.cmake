@@ -19,6 +19,17 @@ endfunction()
 if(WIN32)
     install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
     install(FILES README.md DESTINATION .)
+    # The manual as plain text, where groff is there to render it.
+    find_program(GROFF groff)
+    if(GROFF)
+        set(manual ${PROJECT_BINARY_DIR}/MANUAL.txt)
+        add_custom_command(OUTPUT ${manual}
+            COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DIN=${PROJECT_SOURCE_DIR}/consolemax.1
+                    -DOUT=${manual} -P ${PROJECT_SOURCE_DIR}/cmake/render_manual.cmake
+            DEPENDS ${PROJECT_SOURCE_DIR}/consolemax.1 VERBATIM)
+        add_custom_target(manual_text ALL DEPENDS ${manual})
+        install(FILES ${manual} DESTINATION .)
+    endif()
     install(FILES CHANGELOG DESTINATION . RENAME CHANGELOG.txt)
     install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 else()
@@ -34,10 +45,11 @@ else()
     install(FILES README.md cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
     gzip_for_install(CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
     install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    foreach(program heapmax stackmax)
-        gzip_for_install(${program}/${program}.1 ${PROJECT_BINARY_DIR}/${program}.1.gz)
-        install(FILES ${PROJECT_BINARY_DIR}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    endforeach()
+    # One manual page for both programs, under both names.
+    gzip_for_install(consolemax.1 ${PROJECT_BINARY_DIR}/heapmax.1.gz)
+    file(CREATE_LINK heapmax.1.gz ${PROJECT_BINARY_DIR}/stackmax.1.gz SYMBOLIC)
+    install(FILES ${PROJECT_BINARY_DIR}/heapmax.1.gz ${PROJECT_BINARY_DIR}/stackmax.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 set(CPACK_PACKAGE_VENDOR "The consolemax project")

@@ -1,5 +1,5 @@
 # Fails where a document that spells the project's version spells another: the changelog's newest
-# entry and the manual pages' title lines.
+# entry and the manual page's title line.
 #   cmake -DVERSION=X.Y.Z -DSOURCE_DIR=path -P check_version.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -7,9 +7,7 @@ file(STRINGS ${SOURCE_DIR}/CHANGELOG newest LIMIT_COUNT 1)
 if(NOT newest MATCHES "^consolemax \\(${VERSION}\\) ")
     message(FATAL_ERROR "CHANGELOG's newest entry is \"${newest}\", not version ${VERSION}")
 endif()
-foreach(page heapmax/heapmax.1 stackmax/stackmax.1)
-    file(STRINGS ${SOURCE_DIR}/${page} title REGEX "^\\.TH ")
-    if(NOT title MATCHES "\"consolemax ${VERSION}\"")
-        message(FATAL_ERROR "${page} has the title line \"${title}\", not version ${VERSION}")
-    endif()
-endforeach()
+file(STRINGS ${SOURCE_DIR}/consolemax.1 title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"consolemax ${VERSION}\"")
+    message(FATAL_ERROR "consolemax.1 has the title line \"${title}\", not version ${VERSION}")
+endif()
