@@ -12,6 +12,50 @@
 
 namespace {
 
+bool ask(int& result, int i, int capacity, Dialog& dialog);
+void writeNumber(std::string_view head, int number, std::string_view tail);
+
+} // namespace
+
+bool readVector(int& l, int* v, int capacity, Dialog& dialog)
+{
+    if (!ask(l, countIndex, capacity, dialog)) {
+        return false;
+    }
+    for (int i = 0; i < l; i++) {
+        if (!ask(v[i], i + 1, capacity, dialog)) {
+            return false;
+        }
+    }
+    endCutLine(dialog);
+    // The echo line and the maximum that follow leave the cursor inside a screen line.
+    noteWritten(dialog);
+    return true;
+}
+
+void printVector(int l, const int* v)
+{
+    std::cout << "vector is ";
+    for (int i = 0; i < l; i++) {
+        writeNumber("", v[i], " ");
+    }
+    std::cout << std::endl;
+}
+
+int maxim(int l, const int* v)
+{
+    assert(l >= 1);
+    int max = v[0];
+    for (int i = 1; i < l; i++) {
+        if (v[i] > max) {
+            max = v[i];
+        }
+    }
+    return max;
+}
+
+namespace {
+
 // Writes head, number in decimal and tail to standard output in one piece, with no locale
 // involved: each prompt and each echoed element costs one copy into the stream's buffer.
 void writeNumber(std::string_view head, int number, std::string_view tail)
@@ -56,40 +100,3 @@ bool ask(int& result, int i, int capacity, Dialog& dialog)
 }
 
 } // namespace
-
-bool readVector(int& l, int* v, int capacity, Dialog& dialog)
-{
-    if (!ask(l, countIndex, capacity, dialog)) {
-        return false;
-    }
-    for (int i = 0; i < l; i++) {
-        if (!ask(v[i], i + 1, capacity, dialog)) {
-            return false;
-        }
-    }
-    endCutLine(dialog);
-    // The echo line and the maximum that follow leave the cursor inside a screen line.
-    noteWritten(dialog);
-    return true;
-}
-
-void printVector(int l, const int* v)
-{
-    std::cout << "vector is ";
-    for (int i = 0; i < l; i++) {
-        writeNumber("", v[i], " ");
-    }
-    std::cout << std::endl;
-}
-
-int maxim(int l, const int* v)
-{
-    assert(l >= 1);
-    int max = v[0];
-    for (int i = 1; i < l; i++) {
-        if (v[i] > max) {
-            max = v[i];
-        }
-    }
-    return max;
-}
