@@ -99,6 +99,7 @@ struct Held : std::streambuf {
 // line keep.
 enum class Run { blanks, zeros, digits };
 
+// Whether ch, eof too, belongs to a run.
 bool isInRun(Run run, int ch)
 {
     switch (run) {
@@ -112,21 +113,52 @@ bool isInRun(Run run, int ch)
     return false;
 }
 
+// Skips the bytes from from on that are repeated, eight at a step, and stops where eight are not
+// all it: long runs of blanks or zeros are mostly one byte repeated.
+const char* skipRepeated(const char* from, const char* end, char repeated)
+{
+    constexpr std::size_t step = sizeof(std::uint64_t);
+    const std::uint64_t all = 0x0101010101010101U * static_cast<unsigned char>(repeated);
+    for (std::uint64_t eight = 0; end - from >= static_cast<std::ptrdiff_t>(step); from += step) {
+        std::memcpy(&eight, from, step);
+        if (eight != all) {
+            break;
+        }
+    }
+    return from;
+}
+
+// Where the run that starts at from ends, end at the latest: one loop for each kind of run, so
+// that each stays a tight one.
+const char* runEnd(Run run, const char* from, const char* end)
+{
+    switch (run) {
+    case Run::blanks:
+        return std::find_if_not(
+            skipRepeated(from, end, ' '), end, [](char held) { return isSpace(held); });
+    case Run::zeros:
+        return std::find_if_not(
+            skipRepeated(from, end, '0'), end, [](char held) { return held == '0'; });
+    case Run::digits:
+        return std::find_if_not(from, end, [](char held) { return isDigit(held); });
+    }
+    return from;
+}
+
 // From a file or a pipe, where no character needs the screen's bookkeeping, takes a run of
 // characters, which may be long, a buffer's worth at a time; gives the character after it as peek
 // does.
 int skipRun(Dialog& dialog, Reading& reading, Run run)
 {
-    const auto inRun = [run](int ch) { return isInRun(run, ch); };
     int ch = peek(dialog, reading);
-    while (inRun(ch)) {
+    while (isInRun(run, ch)) {
         const char* const from = Held::next(*reading.in);
         const char* const end = Held::end(*reading.in);
         if (from == end) {
             // A buffer that keeps no characters of its own hands them over one a call.
             reading.in->sbumpc();
         } else {
-            Held::skip(*reading.in, static_cast<int>(std::find_if_not(from, end, inRun) - from));
+            Held::skip(*reading.in, static_cast<int>(runEnd(run, from, end) - from));
         }
         ch = peek(dialog, reading);
     }

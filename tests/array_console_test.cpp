@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodInput{"2 -0000000000000000000000000000042 00000000000000000000000000000000000009 ",
                   {-42, 9},
                   " "},
+        // Long runs, taken several bytes at a step, with another byte inside them, and a run that
+        // ends the input in the middle of a step.
+        GoodInput{"2                  \t                 000000000000000000000000000000000"
+                  "0000000001000 \n\n                    \n 7            ",
+                  {1000, 7},
+                  "            "},
         GoodInput{"10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}));
 
 struct BadInput {
