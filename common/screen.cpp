@@ -18,9 +18,10 @@ void endScreenLine(Dialog& dialog)
 
 void endCutLine(Dialog& dialog)
 {
-    if (!std::cin.good() && dialog.streams.showsPrompts && !dialog.cursor.atLineStart) {
+    if (dialog.cursor.cutShort && dialog.streams.showsPrompts && !dialog.cursor.atLineStart) {
         endScreenLine(dialog);
     }
+    dialog.cursor.cutShort = false;
 }
 
 void noteWritten(Dialog& dialog)
@@ -37,6 +38,7 @@ void noteEndOfInput(Dialog& dialog)
         dialog.cursor.atLineStart = true;
     } else if (dialog.cursor.typedLineOpen) {
         dialog.cursor.atLineStart = false;
+        dialog.cursor.cutShort = true;
     }
 }
 
@@ -48,6 +50,7 @@ ErrorLine startErrorLine(const Dialog& dialog)
 void writeErrorLine(const ErrorLine& line, Dialog& dialog)
 {
     writeLine(line);
+    dialog.cursor.cutShort = false;
     if (dialog.streams.showsErrors) {
         dialog.cursor.atLineStart = true;
     }

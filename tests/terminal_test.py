@@ -178,6 +178,10 @@ SCENARIOS = [
     Scenario("Ctrl-D after a number with more to come", "stackmax",
              [("nr elem = ", "2\n"), ("v[1] = ", "5" + EOF_KEY), ("5", EOF_KEY)],
              "nr elem = 2\nv[1] = 5\nv[2] = \nstackmax: v[2]: unexpected end of input\n", 1),
+    Scenario("Ctrl-D after the first run's last number", "heapmax",
+             [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY), ("5", EOF_KEY)],
+             "nr elem = 1\nv[1] = 5\nvector is 5 \nMax is 5nr elem = \n"
+             "heapmax: nr elem: unexpected end of input\n", 1),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
