@@ -3,7 +3,7 @@
 #include "dialog.hpp"
 
 // The reading of one answer from std::cin's buffer: the scanner, the refusals and their error
-// lines. The rules are the README's "Bad input".
+// lines. The rules are the manual's (consolemax.1).
 
 // The count's place among a dialog's answers; element i comes at i.
 constexpr int countIndex = 0;

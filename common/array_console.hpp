@@ -7,7 +7,7 @@
 // std::cout, so a caller may point either at another stream buffer.
 
 // Prompts for a count from 1 to capacity into l, then for that many integers into v[0] to
-// v[l - 1], as the README's "Bad input" tells; flushes standard output before every read. False
+// v[l - 1], as the manual tells; flushes standard output before every read. False
 // when bad input ended the dialog, after its one line on standard error; l and v then hold
 // nothing to be used.
 bool readVector(int& l, int* v, int capacity, Dialog& dialog);

@@ -2,8 +2,8 @@
 
 #include "dialog.hpp"
 
-// What the program asks of the console that it runs in: the only code that differs between
-// platforms.
+// What the program asks of the console that it runs in; with input_buffer, the only code that
+// differs between platforms.
 
 // Where the standard streams go: whether standard input is a terminal (on Windows, a console), so
 // that a person types the answers, and which of standard output and standard error are that same
