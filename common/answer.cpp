@@ -295,7 +295,7 @@ void dropLine(Dialog& dialog, Reading& reading)
     dialog.cursor.lineHasAnswer = false;
 }
 
-// Names the answer that i counts: "nr elem: " for the count (i is 0), else "v[i]: ".
+// Names the answer that i counts: "nr elem: " for the count, else "v[i]: ".
 void appendAnswer(ErrorLine& line, int i)
 {
     if (i == countIndex) {
@@ -371,8 +371,8 @@ void writeRefusal(
     writeErrorLine(line, dialog);
 }
 
-// Whether a scanned token is an answer to refuse: not an integer, a count (i is 0) outside 1 to
-// capacity, or an element out of range.
+// Whether a scanned token is an answer to refuse: not an integer, a count outside 1 to capacity,
+// or an element out of range.
 bool isRefused(Scanned scanned, std::int64_t value, int i, int capacity)
 {
     const bool inRange = i == countIndex ? value >= 1 && value <= capacity

@@ -21,7 +21,7 @@ struct Cursor {
     bool typedLineOpen = false; // the last character taken was no line end
     bool lineHasAnswer = false; // an answer has been taken from the typed line being read
     bool afterReturn = false;   // the last character taken was a CR: a LF next ends no other line
-    bool cutShort = false;      // Ctrl-D cut the typed line short, and nothing was written since
+    bool cutShort = false;      // Ctrl-D cut the typed line short; no prompt was written since
 };
 
 struct Dialog {

@@ -50,7 +50,6 @@ ErrorLine startErrorLine(const Dialog& dialog)
 void writeErrorLine(const ErrorLine& line, Dialog& dialog)
 {
     writeLine(line);
-    dialog.cursor.cutShort = false;
     if (dialog.streams.showsErrors) {
         dialog.cursor.atLineStart = true;
     }
