@@ -188,8 +188,6 @@ struct Number {
     Token digits;
 };
 
-enum class Scanned { ended, emptyLine, notInteger, number };
-
 // At a terminal, takes the white space before an answer; true where it held an empty line that a
 // person entered at the prompt. A line end there ends the line of the answers before it or, where
 // none came from it, an empty line; one that the screen showed before the prompt (pasted or typed
@@ -244,11 +242,12 @@ int takeDigits(Dialog& dialog, Reading& reading, int ch, Token& token, Number& n
 
 // Reads the next token: skips white space, takes an optional sign and decimal digits into number,
 // and leaves what follows. Where no digit came, or at a terminal, where an answer is the whole
-// token, a token that goes on is not an integer: its rest is taken into token too.
-Scanned scan(Dialog& dialog, Reading& reading, Token& token, Number& number)
+// token, a token that goes on is not an integer: refused, its rest taken into token too. A number
+// is taken whatever its range.
+Answer scan(Dialog& dialog, Reading& reading, Token& token, Number& number)
 {
     if (dialog.streams.atTerminal && skipToAnswer(dialog, reading)) {
-        return Scanned::emptyLine;
+        return Answer::again;
     }
     int ch = peek(dialog, reading);
     while (isSpace(ch)) {
@@ -259,7 +258,7 @@ Scanned scan(Dialog& dialog, Reading& reading, Token& token, Number& number)
         }
     }
     if (ch == eof) {
-        return Scanned::ended;
+        return Answer::ended;
     }
     if (ch == '-' || ch == '+') {
         number.negative = ch == '-';
@@ -271,7 +270,7 @@ Scanned scan(Dialog& dialog, Reading& reading, Token& token, Number& number)
     ch = takeDigits(dialog, reading, ch, token, number);
     if (digits && (!dialog.streams.atTerminal || ch == eof || isSpace(ch))) {
         number.value = number.negative ? -number.value : number.value;
-        return Scanned::number;
+        return Answer::taken;
     }
     for (; ch != eof && !isSpace(ch) &&
            (dialog.streams.atTerminal || token.length < token.text.size());
@@ -279,7 +278,7 @@ Scanned scan(Dialog& dialog, Reading& reading, Token& token, Number& number)
         keep(token, ch);
         take(dialog, reading, ch);
     }
-    return Scanned::notInteger;
+    return Answer::refused;
 }
 
 // Takes the rest of the typed line, its line end included, and nothing after it.
@@ -344,17 +343,20 @@ void writeEnded(int i, const Reading& reading, Dialog& dialog)
     }
 }
 
-// Writes the line that refuses the answer that i counts, scanned as token and number.
-void writeRefusal(
-    int i, int capacity, Scanned scanned, const Token& token, const Number& number, Dialog& dialog)
+void writeNotInteger(int i, const Token& token, Dialog& dialog)
 {
     ErrorLine line = startErrorLine(dialog);
-    if (scanned == Scanned::notInteger) {
-        appendAnswer(line, i);
-        append(line, "not an integer: \"");
-        appendToken(line, token);
-        append(line, "\"");
-    } else if (i == countIndex) {
+    appendAnswer(line, i);
+    append(line, "not an integer: \"");
+    appendToken(line, token);
+    append(line, "\"");
+    writeErrorLine(line, dialog);
+}
+
+void writeOutOfRange(int i, int capacity, const Number& number, Dialog& dialog)
+{
+    ErrorLine line = startErrorLine(dialog);
+    if (i == countIndex) {
         append(line, "nr elem must be from 1 to ");
         appendNumber(line, capacity);
         append(line, ", got ");
@@ -371,13 +373,11 @@ void writeRefusal(
     writeErrorLine(line, dialog);
 }
 
-// Whether a scanned token is an answer to refuse: not an integer, a count outside 1 to capacity,
-// or an element out of range.
-bool isRefused(Scanned scanned, std::int64_t value, int i, int capacity)
+// The count must lie from 1 to capacity, an element within 32 bits.
+bool isInRange(std::int64_t value, int i, int capacity)
 {
-    const bool inRange = i == countIndex ? value >= 1 && value <= capacity
-                                         : value >= INT32_MIN && value <= INT32_MAX;
-    return scanned == Scanned::notInteger || (scanned == Scanned::number && !inRange);
+    return i == countIndex ? value >= 1 && value <= capacity
+                           : value >= INT32_MIN && value <= INT32_MAX;
 }
 
 } // namespace
@@ -392,35 +392,42 @@ Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
     Token token;
     Number number;
     number.isCount = i == countIndex;
-    Scanned scanned = Scanned::ended;
-    bool refused = false;
+    Answer answer = Answer::ended;
+    bool isInteger = false;
     try {
-        scanned = scan(dialog, reading, token, number);
-        refused = isRefused(scanned, number.value, i, capacity);
+        answer = scan(dialog, reading, token, number);
+        isInteger = answer == Answer::taken;
+        if (isInteger && !isInRange(number.value, i, capacity)) {
+            answer = Answer::refused;
+        }
         // At a terminal the rest of a refused answer's line goes with it; its prompt comes again.
-        if (dialog.streams.atTerminal && refused) {
+        if (dialog.streams.atTerminal && answer == Answer::refused) {
             dropLine(dialog, reading);
         }
     } catch (const std::ios_base::failure& failure) {
         noteFailedRead(reading, failure.code().value());
+        answer = Answer::ended;
     }
-    if (scanned == Scanned::ended || reading.error != 0) {
+    if (answer == Answer::ended) {
         writeEnded(i, reading, dialog);
-        return Answer::ended;
+        return answer;
     }
-    if (scanned == Scanned::emptyLine) {
-        return Answer::again;
-    }
-    if (!refused) {
+    if (answer == Answer::taken) {
         result = static_cast<int>(number.value);
         dialog.cursor.lineHasAnswer = dialog.streams.atTerminal;
-        return Answer::taken;
     }
-    writeRefusal(i, capacity, scanned, token, number, dialog);
+    if (answer != Answer::refused) {
+        return answer;
+    }
+    if (isInteger) {
+        writeOutOfRange(i, capacity, number, dialog);
+    } else {
+        writeNotInteger(i, token, dialog);
+    }
     if (dialog.streams.atTerminal && !std::cin.good()) {
         // The end of input cut the refused answer short: nothing more can come.
         writeEnded(i, Reading{}, dialog);
         return Answer::ended;
     }
-    return Answer::refused;
+    return answer;
 }

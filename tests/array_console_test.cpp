@@ -389,17 +389,27 @@ TEST_F(ConsoleTest, EndlessBadTokenIsNotReadToItsEnd)
     EXPECT_EQ(err.str(), "p: nr elem: not an integer: \"yyyyyyyyyyyyyyyyyyyy...\"\n");
 }
 
-// A stream buffer whose reads fail, as a folder given as input does, and that counts them.
+// A stream buffer whose reads fail, as a folder given as input does, and that counts them; its
+// first read may bring some text before that.
 class FailingRead : public std::streambuf {
 public:
+    explicit FailingRead(std::string text = "") : firstRead(std::move(text)) {}
+
     int reads = 0;
 
 protected:
     int_type underflow() override
     {
         reads++;
+        if (reads == 1 && !firstRead.empty()) {
+            setg(firstRead.data(), firstRead.data(), firstRead.data() + firstRead.size());
+            return traits_type::to_int_type(firstRead.front());
+        }
         throw std::ios_base::failure("read failed", std::error_code(EIO, std::generic_category()));
     }
+
+private:
+    std::string firstRead;
 };
 
 TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
@@ -410,6 +420,19 @@ TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(out.str(), "nr elem = ");
+    EXPECT_EQ(err.str(), "p: nr elem: read error: " + std::generic_category().message(EIO) + "\n");
+}
+
+// At a terminal the rest of a refused answer's line is taken before its line is written: a read
+// that fails there ends the dialog with the system's reason, not with the refusal.
+TEST_F(ConsoleTest, FailedReadInARefusedLineGivesTheSystemsReason)
+{
+    FailingRead failing("x ");
+    std::cin.rdbuf(&failing);
+    atTerminal();
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(err.str(), "p: nr elem: read error: " + std::generic_category().message(EIO) + "\n");
 }
 
