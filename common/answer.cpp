@@ -294,7 +294,7 @@ void dropLine(Dialog& dialog, Reading& reading)
     dialog.cursor.lineHasAnswer = false;
 }
 
-// Names the answer that i counts: "nr elem: " for the count, else "v[i]: ".
+// Names answer i: "nr elem: " for the count, else "v[i]: ".
 void appendAnswer(ErrorLine& line, int i)
 {
     if (i == countIndex) {
@@ -324,7 +324,7 @@ void appendToken(ErrorLine& line, const Token& token)
     }
 }
 
-// Writes the line that says why the answer that i counts ended the dialog.
+// Writes the line that says why answer i ended the dialog.
 void writeEnded(int i, const Reading& reading, Dialog& dialog)
 {
     ErrorLine line = startErrorLine(dialog);

@@ -15,6 +15,6 @@ enum class Answer {
     ended,   // standard input ended or failed; its line is written
 };
 
-// Reads the answer that i counts into result, its prompt written and not yet flushed: the count,
-// which must lie from 1 to capacity, or element i.
+// Reads answer i into result, its prompt written and not yet flushed: the count, which must lie
+// from 1 to capacity, or element i.
 Answer readAnswer(int& result, int i, int capacity, Dialog& dialog);

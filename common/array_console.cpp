@@ -67,8 +67,7 @@ void writeNumber(std::string_view head, int number, std::string_view tail)
     std::cout.write(text.data(), end - text.data());
 }
 
-// Writes the prompt for the answer that i counts; a prompt asked again starts a screen line of
-// its own.
+// Writes the prompt for answer i; a prompt asked again starts a screen line of its own.
 void prompt(int i, bool again, Dialog& dialog)
 {
     if (again && dialog.streams.showsPrompts && !dialog.cursor.atLineStart) {
@@ -83,8 +82,8 @@ void prompt(int i, bool again, Dialog& dialog)
     noteWritten(dialog);
 }
 
-// Prompts for the answer that i counts and reads it into result; false when the dialog ends
-// instead. At a terminal a refused answer is asked again.
+// Prompts for answer i and reads it into result; false when the dialog ends instead. At a
+// terminal a refused answer is asked again.
 bool ask(int& result, int i, int capacity, Dialog& dialog)
 {
     for (bool again = false;; again = true) {
