@@ -53,8 +53,7 @@ void noteFailedRead(Reading& reading, int error)
 }
 
 // Standard input's next character, left for the next read; eof once input has ended or failed.
-// Every character comes through here and take: inline, so that the compiler keeps them in the
-// loops.
+// Inline, as take is: every character comes through both.
 inline int peek(Dialog& dialog, Reading& reading)
 {
     if (reading.ended) {
@@ -76,9 +75,8 @@ inline bool take(Dialog& dialog, Reading& reading, int ch)
     return dialog.streams.atTerminal && noteTaken(dialog, reading.echo, ch);
 }
 
-// The characters that a stream buffer holds and has not handed over yet, seen in place:
-// std::streambuf shows them only to the classes derived from it, and a pointer to its member
-// formed here reaches them on any buffer.
+// A stream buffer's characters not handed over yet, seen in place: pointers to std::streambuf's
+// protected members, formed in a class derived from it, reach them on any buffer.
 struct Held : std::streambuf {
     static const char* next(const std::streambuf& buffer)
     {
@@ -145,9 +143,8 @@ const char* runEnd(Run run, const char* from, const char* end)
     return from;
 }
 
-// From a file or a pipe, where no character needs the screen's bookkeeping, takes a run of
-// characters, which may be long, a buffer's worth at a time; gives the character after it as peek
-// does.
+// From a file or a pipe, takes a run of characters a buffer's worth at a time; gives the character
+// after it as peek does.
 int skipRun(Dialog& dialog, Reading& reading, Run run)
 {
     int ch = peek(dialog, reading);
@@ -188,10 +185,8 @@ struct Number {
     Token digits;
 };
 
-// At a terminal, takes the white space before an answer; true where it held an empty line that a
-// person entered at the prompt. A line end there ends the line of the answers before it or, where
-// none came from it, an empty line; one that the screen showed before the prompt (pasted or typed
-// ahead) asks nothing again.
+// At a terminal, takes the white space before an answer; true where it held an empty line typed
+// after the prompt. A line end that follows an answer only ends that answer's line.
 bool skipToAnswer(Dialog& dialog, Reading& reading)
 {
     int ch = peek(dialog, reading);
@@ -240,10 +235,8 @@ int takeDigits(Dialog& dialog, Reading& reading, int ch, Token& token, Number& n
     return ch;
 }
 
-// Reads the next token: skips white space, takes an optional sign and decimal digits into number,
-// and leaves what follows. Where no digit came, or at a terminal, where an answer is the whole
-// token, a token that goes on is not an integer: refused, its rest taken into token too. A number
-// is taken whatever its range.
+// Reads the next token, its sign and digits into number, which is taken whatever its range. Where
+// no digit came, or at a terminal the token goes on past them, it is refused, its rest in token.
 Answer scan(Dialog& dialog, Reading& reading, Token& token, Number& number)
 {
     if (dialog.streams.atTerminal && skipToAnswer(dialog, reading)) {

@@ -7,9 +7,8 @@
 // std::cout, so a caller may point either at another stream buffer.
 
 // Prompts for a count from 1 to capacity into l, then for that many integers into v[0] to
-// v[l - 1], as the manual tells; flushes standard output before every read. False
-// when bad input ended the dialog, after its one line on standard error; l and v then hold
-// nothing to be used.
+// v[l - 1], flushing standard output before every read; false when bad input ended the dialog,
+// after its one line on standard error.
 bool readVector(int& l, int* v, int capacity, Dialog& dialog);
 
 // Writes "vector is ", each of v[0] to v[l - 1] followed by a blank, and a line end, then flushes.

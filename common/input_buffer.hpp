@@ -3,13 +3,10 @@
 #include <array>
 #include <streambuf>
 
-// Standard input's one reader, which std::cin reads through on every standard library: the C++
-// libraries' own readers differ in how much they read ahead, how they report a failed read and
-// whether they give back what they did not hand over, and a plain function cannot stand behind
-// std::cin. At a terminal (a Windows console) each read brings one typed line, so that the rest of
-// a line that the program began goes with the program and only later lines stay for the shell.
-// From a file or a pipe it reads in blocks of one fixed size. A failed read throws
-// std::ios_base::failure with the system's error number.
+// Standard input's one reader, which std::cin reads through on every C++ library (theirs differ in
+// how much they read ahead, how they report a failed read and what they give back). At a terminal
+// each read brings one typed line, so that later lines stay for the shell; from a file or a pipe it
+// reads fixed-size blocks. A failed read throws std::ios_base::failure with the error number.
 // Its block is left unset, so that its pages stay untouched until a read fills them.
 class InputBuffer : public std::streambuf { // NOLINT(cppcoreguidelines-pro-type-member-init)
 public:
