@@ -2,6 +2,7 @@
 
 #include "console.hpp"
 #include "error_line.hpp"
+#include "screen.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,9 +36,7 @@ Running running;
 [[noreturn]] void outOfMemory()
 {
     std::cout.flush();
-    const Dialog& dialog = *running.dialog;
-    ErrorLine line =
-        startLine(dialog.program, dialog.streams.showsErrors && !dialog.cursor.atLineStart);
+    ErrorLine line = startErrorLine(*running.dialog);
     append(line, "out of memory");
     writeLine(line);
     if (running.input != nullptr) {
