@@ -29,13 +29,6 @@ bool isDigit(int ch)
     return ch >= '0' && ch <= '9';
 }
 
-// At a terminal a typed line ends with LF or, typed ahead while the terminal was in raw mode,
-// with CR.
-bool isLineEnd(int ch)
-{
-    return ch == '\n' || ch == '\r';
-}
-
 // What the reading of one answer has seen since its prompt.
 struct Reading {
     std::streambuf* in = nullptr; // standard input's buffer

@@ -37,12 +37,19 @@ struct Echo {
 // since a person types an answer only once its prompt shows.
 Echo echoedBeforePrompt(const Dialog& dialog);
 
+// At a terminal a typed line ends with LF or, typed ahead while the terminal was in raw mode,
+// with CR.
+inline bool isLineEnd(int ch)
+{
+    return ch == '\n' || ch == '\r';
+}
+
 // Notes ch, taken from a terminal; true where it was typed after the prompt, which leaves the
 // cursor at the start of a line: the terminal echoed its typed line whole. Inline, since every
 // typed character comes through here.
 inline bool noteTaken(Dialog& dialog, Echo& echo, int ch)
 {
-    const bool lineEnd = ch == '\n' || ch == '\r';
+    const bool lineEnd = isLineEnd(ch);
     bool typedAfter = false;
     if (echo.toLineEnd) {
         echo.toLineEnd = !lineEnd;
