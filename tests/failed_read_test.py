@@ -36,10 +36,11 @@ def run_nonblocking(command):
     read_end, write_end = os.pipe()
     flags = fcntl.fcntl(read_end, fcntl.F_GETFL)
     fcntl.fcntl(read_end, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+    # Written before the program starts, or its first read could find the pipe empty.
+    os.write(write_end, b"2 1 1")
     proc = subprocess.Popen(command, stdin=read_end, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE)
     os.close(read_end)
-    os.write(write_end, b"2 1 1")
     shown = read_until(proc, b"v[2] = ")
     time.sleep(0.5)
     try:
