@@ -2,11 +2,8 @@
 
 #include "dialog.hpp"
 
-// The reading of one answer from std::cin's buffer: the scanner, the refusals and their error
-// lines. The rules are the manual's (consolemax.1).
-
-// The count's place among a dialog's answers; element i comes at i.
-constexpr int countIndex = 0;
+// The reading of one answer: its prompt flushed, the answer scanned, refused where it is out of
+// range, and the error line written where one is due.
 
 enum class Answer {
     taken,   // stored

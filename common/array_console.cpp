@@ -27,9 +27,9 @@ bool readVector(int& l, int* v, int capacity, Dialog& dialog)
             return false;
         }
     }
-    endCutLine(dialog);
-    // The echo line and the maximum that follow leave the cursor inside a screen line.
-    noteWritten(dialog);
+    // The echo line and the maximum follow.
+    startText(dialog, false);
+    noteTextWritten(dialog);
     return true;
 }
 
@@ -70,16 +70,13 @@ void writeNumber(std::string_view head, int number, std::string_view tail)
 // Writes the prompt for answer i; a prompt asked again starts a screen line of its own.
 void prompt(int i, bool again, Dialog& dialog)
 {
-    if (again && dialog.streams.showsPrompts && !dialog.cursor.atLineStart) {
-        endScreenLine(dialog);
-    }
-    endCutLine(dialog);
+    startText(dialog, again);
     if (i == countIndex) {
         std::cout << "nr elem = ";
     } else {
         writeNumber("v[", i, "] = ");
     }
-    noteWritten(dialog);
+    noteTextWritten(dialog);
 }
 
 // Prompts for answer i and reads it into result; false when the dialog ends instead. At a

@@ -3,8 +3,8 @@
 #include "dialog.hpp"
 
 // The console dialog that both programs run: prompt for a count and that many integers, echo them
-// on one line, find the largest. Input is read from std::cin's buffer and output goes to
-// std::cout, so a caller may point either at another stream buffer.
+// on one line, find the largest. Input comes through the dialog's reader and output goes to
+// std::cout, so a caller may give either another source.
 
 // Prompts for a count from 1 to capacity into l, then for that many integers into v[0] to
 // v[l - 1], flushing standard output before every read; false when bad input ended the dialog,

@@ -1,26 +1,39 @@
 #pragma once
 
 #include "dialog.hpp"
+#include "reader.hpp"
 
-// What the program asks of the console that it runs in; with input_buffer, the only code that
-// differs between platforms.
+#include <cstddef>
+
+// What the program asks of the system that it runs on. The build compiles console_posix.cpp or
+// console_windows.cpp: the only code that differs between platforms.
 
 // Where the standard streams go: whether standard input is a terminal (on Windows, a console), so
 // that a person types the answers, and which of standard output and standard error are that same
 // terminal.
 Streams findStreams();
 
+// Standard input, as the program's reader reads it. At a terminal each read brings one typed line,
+// so that later lines stay for the shell; from a file or a pipe, as much as fits.
+class StandardInput final : public Source {
+public:
+    // Reads standard input from here on; typed where it is a terminal.
+    void prepare(bool atTerminal);
+
+    std::ptrdiff_t read(char* into, std::size_t size) override;
+    long waiting() override;
+    void giveBack(std::ptrdiff_t count) override;
+
+private:
+    bool typed = false;
+    // On Windows, how many bytes of a file's last read came after the Ctrl-Z that ends its input;
+    // -1 until one came.
+    std::ptrdiff_t afterEnd = -1;
+};
+
 // Makes Ctrl-C at a Windows console end the program as it ends a console program there, with
 // STATUS_CONTROL_C_EXIT; nothing elsewhere, where the terminal's signal ends it.
 void watchCtrlC();
-
-// After a console read gave nothing or failed: where a Ctrl-C cut it short, waits for the end that
-// it brings, so that the dialog never takes it for the end of input or a failed read.
-void waitIfInterrupted();
-
-// How many typed characters wait in the terminal's queue, not yet read by the program; 0 where the
-// terminal cannot tell (a Windows console, which echoes a line only when it is read).
-long typedAhead();
 
 // Whether the program has a Windows console window to itself, which closes the moment it ends:
 // started from Explorer, a shortcut or the Run box, with none of its standard streams redirected.
@@ -29,5 +42,5 @@ bool ownConsoleWindow();
 
 // Keeps such a window open until its user has read it: asks on standard error for Enter, after a
 // line end where the cursor stands inside a screen line, drops what waits in the console's input
-// and reads a fresh line from the console itself, whatever the program's input stream has seen.
+// and reads a fresh line from the console itself, whatever the program's input has seen.
 void holdWindow(bool atLineStart);

@@ -1,7 +1,12 @@
 #pragma once
 
-// What every function of the dialog needs: whose dialog it is, where the standard streams go and
-// where the screen's cursor stands.
+class Reader;
+
+// What every function of the dialog needs: whose dialog it is, where the standard streams go, the
+// reader of its input and where the screen's cursor stands.
+
+// The count's place among a dialog's answers; element i comes at i.
+constexpr int countIndex = 0;
 
 // Where the standard streams go, decided once at start: whether a person types the answers at a
 // terminal, and which of the program's streams that terminal shows.
@@ -12,20 +17,16 @@ struct Streams {
     bool echoesWhenRead = false; // a Windows console, which echoes a typed line as it is read
 };
 
-// Where the cursor stands and what the typed line holds, as characters are taken and lines
-// written. A POSIX terminal echoes a typed line as it arrives, a Windows console as the program
-// reads it; a typed line reaches the program only once it is echoed whole, its line end included,
-// unless Ctrl-D cuts it short.
+// Where the cursor stands on the screen. Only the screen module (screen.cpp) reads or changes it.
 struct Cursor {
-    bool atLineStart = true;    // the cursor stands at the start of a screen line
-    bool typedLineOpen = false; // the last character taken was no line end
-    bool lineHasAnswer = false; // an answer has been taken from the typed line being read
-    bool afterReturn = false;   // the last character taken was a CR: a LF next ends no other line
-    bool cutShort = false;      // Ctrl-D cut the typed line short; no prompt was written since
+    bool atLineStart = true; // the cursor stands at the start of a screen line
+    bool cutShort = false;   // Ctrl-D cut typing short, and nothing was written since
 };
 
 struct Dialog {
     const char* program = ""; // the name that starts each error line
     Streams streams;
+    Reader* input = nullptr;    // standard input's reader
+    bool lineHasAnswer = false; // the scanner's: an answer came from the typed line being read
     Cursor cursor;
 };

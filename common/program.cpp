@@ -1,87 +1,86 @@
 #include "program.hpp"
 
 #include "console.hpp"
-#include "error_line.hpp"
+#include "reader.hpp"
 #include "screen.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
 
 namespace {
 
-// A new handler takes no arguments: what the out-of-memory line needs is kept here, set before
-// anything can run out.
+// The program's global state. A new handler takes no arguments: what the out-of-memory line needs
+// is kept here, set before anything can run out. Standard input's reader lives here too, so that
+// its 64 KiB block is not on the stack of the entry function, whose largest local is then the
+// stack lesson's array.
 struct Running {
     const char* program = "";
-    const Dialog* dialog = nullptr; // while the dialogs run
-    InputBuffer* input = nullptr;   // standard input's reader, where main set it up
+    Dialog* dialog = nullptr; // while the dialogs run
     std::new_handler before = nullptr;
+    StandardInput standardInput;
+    Reader input;
 };
 Running running;
 
 // The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
 // enough, the runtime has no room for the exception either, and would abort.
 
-// While the streams are set up they cannot be used: C's unbuffered stderr takes the line.
 [[noreturn]] void outOfMemoryAtStart()
 {
-    ErrorLine line = startLine(running.program, false);
-    append(line, "out of memory\n");
-    (void)std::fwrite(line.text.data(), 1, line.length, stderr);
+    Dialog starting;
+    starting.program = running.program;
+    Fault fault;
+    fault.reason = Reason::outOfMemory;
+    fault.beforeStreams = true;
+    writeErrorLine(starting, fault);
     std::_Exit(1);
 }
 
 [[noreturn]] void outOfMemory()
 {
     std::cout.flush();
-    ErrorLine line = startErrorLine(*running.dialog);
-    append(line, "out of memory");
-    writeLine(line);
-    if (running.input != nullptr) {
-        running.input->giveBack();
-    }
+    Fault fault;
+    fault.reason = Reason::outOfMemory;
+    writeErrorLine(*running.dialog, fault);
+    running.dialog->input->giveBack();
     if (ownConsoleWindow()) {
-        holdWindow(true);
+        holdWindow(cursorAtLineStart(*running.dialog));
     }
     std::_Exit(1);
 }
 
 } // namespace
 
-void startProgram(Program& program, const char* name)
+void startProgram(Dialog& dialog, const char* name)
 {
     running.program = name;
     std::set_new_handler(outOfMemoryAtStart);
-    program.dialog.program = name;
-    program.dialog.streams = findStreams();
+    dialog.program = name;
+    dialog.streams = findStreams();
     // The streams' own buffers make each flush a single write, with no locking per character.
     std::ios::sync_with_stdio(false);
-    program.input.readFrom(program.dialog.streams.atTerminal);
-    program.inputBefore = std::cin.rdbuf(&program.input);
-    running.input = &program.input;
-    if (program.dialog.streams.atTerminal) {
+    running.standardInput.prepare(dialog.streams.atTerminal);
+    running.input.readFrom(running.standardInput);
+    dialog.input = &running.input;
+    if (dialog.streams.atTerminal) {
         watchCtrlC();
     }
-    watchMemory(program.dialog);
+    watchMemory(dialog);
 }
 
-int endProgram(Program& program, bool ok)
+int endProgram(Dialog& dialog, bool ok)
 {
     unwatchMemory();
-    program.input.giveBack();
-    running.input = nullptr;
-    std::cin.rdbuf(program.inputBefore);
-    const int status = finish(program.dialog.program, ok);
+    dialog.input->giveBack();
+    const int status = finish(dialog, ok);
     if (ownConsoleWindow()) {
-        // After a maximum the screen line is still open; an error line has ended its own.
-        holdWindow(status != 0);
+        holdWindow(cursorAtLineStart(dialog));
     }
     return status;
 }
 
-void watchMemory(const Dialog& dialog)
+void watchMemory(Dialog& dialog)
 {
     running.dialog = &dialog;
     running.before = std::set_new_handler(outOfMemory);
@@ -93,16 +92,16 @@ void unwatchMemory()
     running.dialog = nullptr;
 }
 
-int finish(const char* program, bool ok)
+int finish(Dialog& dialog, bool ok)
 {
     std::cout.flush();
     if (!ok) {
         return 1;
     }
     if (!std::cout) {
-        ErrorLine line = startLine(program, false);
-        append(line, "write error");
-        writeLine(line);
+        Fault fault;
+        fault.reason = Reason::writeError;
+        writeErrorLine(dialog, fault);
         return 1;
     }
     return 0;

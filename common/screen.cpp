@@ -1,10 +1,19 @@
 #include "screen.hpp"
 
-#include "console.hpp"
+#include "reader.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string_view>
 
+namespace {
+
+// Ends the screen line that the cursor stands in: through standard error where it reaches the
+// screen, so that standard output keeps only the dialog's texts, else through standard output.
 void endScreenLine(Dialog& dialog)
 {
     if (dialog.streams.showsErrors) {
@@ -16,53 +25,183 @@ void endScreenLine(Dialog& dialog)
     dialog.cursor.atLineStart = true;
 }
 
-void endCutLine(Dialog& dialog)
+// An error line as it is formed; text past the buffer's end is cut, and the line end always fits.
+struct Line {
+    std::array<char, 256> text{};
+    std::size_t length = 0;
+};
+
+void add(Line& line, std::string_view text)
 {
-    if (dialog.cursor.cutShort && dialog.streams.showsPrompts && !dialog.cursor.atLineStart) {
+    const std::size_t room = line.text.size() - 1 - line.length;
+    const std::size_t taken = std::min(text.size(), room);
+    std::copy_n(text.begin(), taken, line.text.begin() + static_cast<std::ptrdiff_t>(line.length));
+    line.length += taken;
+}
+
+void addNumber(Line& line, long long number)
+{
+    std::array<char, 24> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    add(line, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+}
+
+// Adds a token so that no control character reaches the terminal; "..." where it goes on.
+void addToken(Line& line, const Token& token)
+{
+    const char* hex = "0123456789abcdef";
+    for (std::size_t at = 0; at < std::min(token.length, tokenShown); at++) {
+        const auto ch = static_cast<unsigned char>(token.text.at(at));
+        if (ch >= ' ' && ch <= '~') {
+            add(line, std::string_view(token.text.data() + at, 1));
+        } else {
+            const std::array<char, 4> escaped = {'\\', 'x', hex[ch / 16], hex[ch % 16]};
+            add(line, std::string_view(escaped.data(), escaped.size()));
+        }
+    }
+    if (token.length > tokenShown) {
+        add(line, "...");
+    }
+}
+
+// "nr elem" for the count, else "v[i]".
+void addAnswer(Line& line, int i)
+{
+    if (i == countIndex) {
+        add(line, "nr elem");
+        return;
+    }
+    add(line, "v[");
+    addNumber(line, i);
+    add(line, "]");
+}
+
+// The count's value where it fits in 32 bits, else its sign and its digits.
+void addCount(Line& line, const Scanned& count)
+{
+    if (count.value >= INT32_MIN && count.value <= INT32_MAX) {
+        addNumber(line, count.value);
+        return;
+    }
+    add(line, count.value < 0 ? "-" : "");
+    addToken(line, count.digits);
+}
+
+} // namespace
+
+void startText(Dialog& dialog, bool askedAgain)
+{
+    const bool lineOpen = dialog.streams.showsPrompts && !dialog.cursor.atLineStart;
+    if (lineOpen && (askedAgain || dialog.cursor.cutShort)) {
         endScreenLine(dialog);
     }
     dialog.cursor.cutShort = false;
 }
 
-void noteWritten(Dialog& dialog)
+void noteTextWritten(Dialog& dialog)
 {
     if (dialog.streams.showsPrompts) {
         dialog.cursor.atLineStart = false;
     }
 }
 
-void noteEndOfInput(Dialog& dialog)
+std::int64_t echoedUpTo(const Dialog& dialog)
 {
-    // A Windows console has echoed the line of its Ctrl-Z whole, Enter included.
+    const Reader& input = *dialog.input;
     if (dialog.streams.echoesWhenRead) {
+        return input.position() + (dialog.lineHasAnswer ? input.heldThroughLineEnd() : 0);
+    }
+    return input.position() + input.held() + input.waiting();
+}
+
+void noteRead(Dialog& dialog, std::int64_t echoed, bool endedBefore)
+{
+    if (!dialog.streams.atTerminal) {
+        return;
+    }
+    const Reader& input = *dialog.input;
+    // Typing after the prompt reached the program only once the terminal had echoed its line
+    // whole, the line end included.
+    if (input.position() > echoed) {
         dialog.cursor.atLineStart = true;
-    } else if (dialog.cursor.typedLineOpen) {
+    }
+    // Only the end of input leaves the cursor after what it cut short; a failed read says nothing
+    // of the screen.
+    if (!input.ended() || endedBefore || input.error() != 0) {
+        return;
+    }
+    const int last = input.lastTaken();
+    if (dialog.streams.echoesWhenRead) {
+        // A Windows console has echoed the line of its Ctrl-Z whole, Enter included.
+        dialog.cursor.atLineStart = true;
+    } else if (last != Reader::end && !isLineEnd(last)) {
         dialog.cursor.atLineStart = false;
         dialog.cursor.cutShort = true;
     }
 }
 
-ErrorLine startErrorLine(const Dialog& dialog)
+bool cursorAtLineStart(const Dialog& dialog)
 {
-    return startLine(dialog.program, dialog.streams.showsErrors && !dialog.cursor.atLineStart);
+    return dialog.cursor.atLineStart;
 }
 
-void writeErrorLine(const ErrorLine& line, Dialog& dialog)
+void writeErrorLine(Dialog& dialog, const Fault& fault)
 {
-    writeLine(line);
+    Line line;
+    if (dialog.streams.showsErrors && !dialog.cursor.atLineStart) {
+        add(line, "\n");
+    }
+    add(line, dialog.program);
+    add(line, ": ");
+    switch (fault.reason) {
+    case Reason::notInteger:
+        addAnswer(line, fault.answer);
+        add(line, ": not an integer: \"");
+        addToken(line, fault.scanned->token);
+        add(line, "\"");
+        break;
+    case Reason::outOfRange:
+        addAnswer(line, fault.answer);
+        add(line, ": out of range (-2147483648 to 2147483647)");
+        break;
+    case Reason::countOutOfRange:
+        add(line, "nr elem must be from 1 to ");
+        addNumber(line, fault.capacity);
+        add(line, ", got ");
+        addCount(line, *fault.scanned);
+        break;
+    case Reason::endOfInput:
+        addAnswer(line, fault.answer);
+        add(line, ": unexpected end of input");
+        break;
+    case Reason::readError:
+        addAnswer(line, fault.answer);
+        add(line, ": read error: ");
+        add(line, std::strerror(fault.error)); // NOLINT(concurrency-mt-unsafe): one thread
+        break;
+    case Reason::outOfMemory:
+        add(line, "out of memory");
+        break;
+    case Reason::writeError:
+        add(line, "write error");
+        break;
+    }
+    line.text.at(line.length) = '\n';
+    line.length++;
+    if (fault.beforeStreams) {
+        (void)std::fwrite(line.text.data(), 1, line.length, stderr);
+        return;
+    }
+    std::cerr.write(line.text.data(), static_cast<std::streamsize>(line.length));
+    std::cerr.flush();
     if (dialog.streams.showsErrors) {
         dialog.cursor.atLineStart = true;
     }
-}
-
-Echo echoedBeforePrompt(const Dialog& dialog)
-{
-    Echo echo;
-    if (dialog.streams.echoesWhenRead) {
-        echo.toLineEnd = dialog.cursor.lineHasAnswer;
-    } else if (dialog.streams.atTerminal && std::cin.good()) {
-        const std::streamsize buffered = std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0);
-        echo.ahead = static_cast<long>(buffered) + typedAhead();
+    // The last screen line of a program whose error lines go elsewhere: ended, so that what comes
+    // next (the shell's prompt) starts a line of its own.
+    const bool ends = fault.reason == Reason::endOfInput || fault.reason == Reason::readError;
+    if (ends && dialog.streams.showsPrompts && !dialog.streams.showsErrors &&
+        !dialog.cursor.atLineStart) {
+        endScreenLine(dialog);
     }
-    return echo;
 }

@@ -1,65 +1,58 @@
 #pragma once
 
 #include "dialog.hpp"
-#include "error_line.hpp"
+#include "scanner.hpp"
 
-// What reaches the screen, kept so that every error line and every prompt asked again starts a
-// screen line of its own.
+#include <cstdint>
 
-// Ends the screen line that the cursor stands in: through standard error where it reaches the
-// screen, so that standard output keeps only the dialog's texts, else through standard output.
-void endScreenLine(Dialog& dialog);
+// What reaches the screen besides the dialog's own texts: the line ends that keep each prompt
+// asked again and each error line on a screen line of its own, and the error lines themselves.
+// Only this module moves the cursor.
 
-// Where the end of input cut the last answer short (Ctrl-D after it, with no line end), ends the
-// screen line that still holds its typing.
-void endCutLine(Dialog& dialog);
+// Before the dialog writes a prompt or its echo line: ends the screen line that holds typing that
+// Ctrl-D cut short, and, before a prompt asked again, any screen line that the cursor stands in.
+void startText(Dialog& dialog, bool askedAgain);
 
-// Notes a prompt or the echo line written: where the screen shows them, the cursor stands inside a
-// screen line.
-void noteWritten(Dialog& dialog);
+// After the dialog wrote a text: where the screen shows it, the cursor stands inside a screen
+// line.
+void noteTextWritten(Dialog& dialog);
 
-// Notes the end of input, after which the cursor stands after the typing that Ctrl-D cut short.
-void noteEndOfInput(Dialog& dialog);
+// The reader's position up to which the screen already shows the input to come: on POSIX what
+// waits in the reader and in the terminal's queue, echoed as it arrived; in a Windows console the
+// rest of the last answer's line, echoed as it was read. Asked before the prompt is flushed, since
+// a person types an answer only once its prompt shows.
+std::int64_t echoedUpTo(const Dialog& dialog);
 
-// An error line that starts a screen line of its own where it reaches the screen; once written,
-// the cursor stands at the start of a line there.
-ErrorLine startErrorLine(const Dialog& dialog);
-void writeErrorLine(const ErrorLine& line, Dialog& dialog);
+// After an answer was read, given what echoedUpTo said before its prompt and whether the input
+// had ended before: where the cursor stands once the terminal has echoed what was taken.
+void noteRead(Dialog& dialog, std::int64_t echoed, bool endedBefore);
 
-// What of the input to come the screen showed before a prompt.
-struct Echo {
-    long ahead = 0;         // how many of the next characters
-    bool toLineEnd = false; // those up to the next line end
+bool cursorAtLineStart(const Dialog& dialog);
+
+// Why an error line is written.
+enum class Reason {
+    notInteger,      // answer: not an integer: "TOKEN"
+    outOfRange,      // answer: out of range (-2147483648 to 2147483647)
+    countOutOfRange, // nr elem must be from 1 to CAPACITY, got COUNT
+    endOfInput,      // answer: unexpected end of input
+    readError,       // answer: read error: the system's reason
+    outOfMemory,     // out of memory
+    writeError,      // write error
 };
 
-// On POSIX what waits to be read, in standard input's buffer and in the terminal's queue; in a
-// Windows console the rest of the last answer's line. Looked at before the prompt is flushed,
-// since a person types an answer only once its prompt shows.
-Echo echoedBeforePrompt(const Dialog& dialog);
+// What an error line says, besides the program's name.
+struct Fault {
+    Reason reason = Reason::endOfInput;
+    int answer = countIndex;          // which answer: countIndex or an element's index
+    const Scanned* scanned = nullptr; // the token (notInteger) or the count (countOutOfRange)
+    int capacity = 0;                 // the largest count (countOutOfRange)
+    int error = 0;                    // the failed read's error number (readError)
+    // Memory ran out while the standard streams were set up: C's stderr takes the line.
+    bool beforeStreams = false;
+};
 
-// At a terminal a typed line ends with LF or, typed ahead while the terminal was in raw mode,
-// with CR.
-inline bool isLineEnd(int ch)
-{
-    return ch == '\n' || ch == '\r';
-}
-
-// Notes ch, taken from a terminal; true where it was typed after the prompt, which leaves the
-// cursor at the start of a line: the terminal echoed its typed line whole. Inline, since every
-// typed character comes through here.
-inline bool noteTaken(Dialog& dialog, Echo& echo, int ch)
-{
-    const bool lineEnd = isLineEnd(ch);
-    bool typedAfter = false;
-    if (echo.toLineEnd) {
-        echo.toLineEnd = !lineEnd;
-    } else if (echo.ahead > 0) {
-        echo.ahead--;
-    } else {
-        dialog.cursor.atLineStart = true;
-        typedAfter = true;
-    }
-    dialog.cursor.typedLineOpen = !lineEnd;
-    dialog.cursor.afterReturn = ch == '\r';
-    return typedAfter;
-}
+// Composes the line "PROGRAM: ..." that says fault and writes it to standard error in one write,
+// formed in a fixed buffer so that it can still be formed when memory has run out. Where the line
+// reaches the screen it starts a screen line of its own; where the input's end leaves standard
+// output's screen line open while error lines go elsewhere, that line is ended too.
+void writeErrorLine(Dialog& dialog, const Fault& fault);

@@ -1,6 +1,7 @@
 #include "dialog_fuzz.hpp"
 
 #include "program.hpp"
+#include "reader.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -132,6 +133,31 @@ Lines countLines(const std::string& errors, const char* name, bool terminal)
     return lines;
 }
 
+// The fuzzer's bytes as standard input: at a terminal one line a read, as a terminal brings typed
+// lines; from a file a few bytes a read, so that every run of blanks, zeros or digits also crosses
+// a read's end.
+class FuzzInput : public Source {
+public:
+    FuzzInput(std::string_view text, bool typed) : rest(text), linePerRead(typed) {}
+
+    std::ptrdiff_t read(char* into, std::size_t size) override
+    {
+        constexpr std::size_t fileRead = 13;
+        std::size_t got = std::min({size, fileRead, rest.size()});
+        if (linePerRead) {
+            const std::size_t lineEnd = rest.find('\n');
+            got = std::min(size, lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
+        }
+        std::copy_n(rest.begin(), got, into);
+        rest.remove_prefix(got);
+        return static_cast<std::ptrdiff_t>(got);
+    }
+
+private:
+    std::string_view rest;
+    bool linePerRead;
+};
+
 } // namespace
 
 void fuzzDialog(const std::uint8_t* data,
@@ -153,21 +179,21 @@ void fuzzDialog(const std::uint8_t* data,
         dialog.streams.showsErrors = true;
         bytes.remove_prefix(1);
     }
-    std::istringstream in{std::string(bytes)};
+    FuzzInput fuzzInput(bytes, dialog.streams.atTerminal);
+    static Reader input;
+    input.readFrom(fuzzInput);
+    dialog.input = &input;
     std::ostringstream out;
     std::ostringstream err;
-    std::streambuf* oldIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
     watchMemory(dialog);
     const bool ok = dialogs(dialog);
     unwatchMemory();
-    const int status = finish(name, ok);
-    std::cin.rdbuf(oldIn);
+    const int status = finish(dialog, ok);
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
-    // The next input is a new one: what this run's dialog left of the streams' states goes.
-    std::cin.clear();
+    // The next input is a new one: what this run's dialog left of the stream's state goes.
     std::cout.clear();
 
     const std::string written = out.str();

@@ -65,8 +65,8 @@ bool heapmaxDialogs(Dialog& dialog)
 
 int heapmax()
 {
-    Program program;
-    startProgram(program, name);
-    const bool ok = heapmaxDialogs(program.dialog);
-    return endProgram(program, ok);
+    Dialog dialog;
+    startProgram(dialog, name);
+    const bool ok = heapmaxDialogs(dialog);
+    return endProgram(dialog, ok);
 }

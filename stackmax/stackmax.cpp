@@ -28,8 +28,8 @@ bool stackmaxDialog(Dialog& dialog)
 
 int stackmax()
 {
-    Program program;
-    startProgram(program, name);
-    const bool ok = stackmaxDialog(program.dialog);
-    return endProgram(program, ok);
+    Dialog dialog;
+    startProgram(dialog, name);
+    const bool ok = stackmaxDialog(dialog);
+    return endProgram(dialog, ok);
 }

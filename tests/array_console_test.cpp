@@ -1,12 +1,13 @@
 #include "array_console.hpp"
 #include "console_redirect.hpp"
-#include "typed_input.hpp"
+#include "reader.hpp"
+#include "test_input.hpp"
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,14 @@ constexpr int capacity = 10;
 // The line's text for a number that does not fit in 32 bits.
 const std::string outOfRange = "out of range (-2147483648 to 2147483647)";
 
+// A test case's name as GoogleTest shows it.
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
 struct GoodInput {
+    const char* name;
     const char* typed;
     std::vector<int> elements;
     const char* rest; // what the dialog must leave unread
@@ -25,50 +33,65 @@ struct GoodInput {
 
 class ReadVectorGood : public ConsoleTest, public testing::WithParamInterface<GoodInput> {};
 
+// Each case is read whole and in reads of a few bytes, so that every run of blanks, zeros or
+// digits also ends and goes on at a read's end.
 TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
 {
     const GoodInput& given = GetParam();
-    type(given.typed);
-    int n = -1;
-    std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, named("t"))) << err.str();
-    ASSERT_EQ(n, static_cast<int>(given.elements.size()));
-    EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
-    std::string prompts = "nr elem = ";
-    for (int i = 1; i <= n; i++) {
-        prompts += "v[" + std::to_string(i) + "] = ";
+    for (const std::size_t readSize :
+         {TestInput::whole, std::size_t{1}, std::size_t{3}, std::size_t{8}}) {
+        SCOPED_TRACE("reads of " + std::to_string(readSize));
+        type(given.typed, readSize);
+        out.str("");
+        int n = -1;
+        std::array<int, capacity> b{};
+        ASSERT_TRUE(readVector(n, b.data(), capacity, named("t"))) << err.str();
+        ASSERT_EQ(n, static_cast<int>(given.elements.size()));
+        EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
+        std::string prompts = "nr elem = ";
+        for (int i = 1; i <= n; i++) {
+            prompts += "v[" + std::to_string(i) + "] = ";
+        }
+        EXPECT_EQ(out.str(), prompts);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(std::string(given.typed).substr(static_cast<std::size_t>(input.position())),
+                  given.rest);
     }
-    EXPECT_EQ(out.str(), prompts);
-    EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(in.rdbuf()->str().substr(static_cast<std::size_t>(in.tellg())), given.rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts,
     ReadVectorGood,
     testing::Values(
-        GoodInput{"3\n4\n9\n2\n", {4, 9, 2}, "\n"},
-        GoodInput{"3 4 9 2", {4, 9, 2}, ""},
-        GoodInput{"\n\n 3\t\t4\r\n\r\n9\v2\f", {4, 9, 2}, "\f"},
-        GoodInput{"1 -7 8", {-7}, " 8"},
-        GoodInput{"2 007 +5", {7, 5}, ""},
-        GoodInput{"3 -0 +0 0", {0, 0, 0}, ""},
-        GoodInput{"2 -2147483648 2147483647", {INT_MIN, INT_MAX}, ""},
-        GoodInput{"2 -0002147483648 +00000000002147483647", {INT_MIN, INT_MAX}, ""},
-        GoodInput{"1 12abc", {12}, "abc"},
+        GoodInput{"OnePerLine", "3\n4\n9\n2\n", {4, 9, 2}, "\n"},
+        GoodInput{"AllOnOneLine", "3 4 9 2", {4, 9, 2}, ""},
+        GoodInput{"AnyWhiteSpace", "\n\n 3\t\t4\r\n\r\n9\v2\f", {4, 9, 2}, "\f"},
+        GoodInput{"LeavesWhatFollows", "1 -7 8", {-7}, " 8"},
+        GoodInput{"LeadingZerosAndPlus", "2 007 +5", {7, 5}, ""},
+        GoodInput{"SignedZeros", "3 -0 +0 0", {0, 0, 0}, ""},
+        GoodInput{"Limits", "2 -2147483648 2147483647", {INT_MIN, INT_MAX}, ""},
+        GoodInput{"LimitsWithLeadingZeros",
+                  "2 -0002147483648 +00000000002147483647",
+                  {INT_MIN, INT_MAX},
+                  ""},
+        GoodInput{"NumberEndsAtItsLastDigit", "1 12abc", {12}, "abc"},
         // Leading zeros past the 21 bytes that a bad token keeps, then digits.
-        GoodInput{"2 -0000000000000000000000000000042 00000000000000000000000000000000000009 ",
+        GoodInput{"LeadingZerosPastTheToken",
+                  "2 -0000000000000000000000000000042 00000000000000000000000000000000000009 ",
                   {-42, 9},
                   " "},
         // Long runs, taken several bytes at a step, with another byte inside them, and a run that
         // ends the input in the middle of a step.
-        GoodInput{"2                  \t                 000000000000000000000000000000000"
+        GoodInput{"LongRuns",
+                  "2                  \t                 000000000000000000000000000000000"
                   "0000000001000 \n\n                    \n 7            ",
                   {1000, 7},
                   "            "},
-        GoodInput{"10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}));
+        GoodInput{"CapacityOfTen", "10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}),
+    caseName<GoodInput>);
 
 struct BadInput {
+    const char* name;
     const char* typed;
     const char* prompts; // what standard output holds when the dialog stops
     std::string line;    // the line on standard error
@@ -91,64 +114,91 @@ INSTANTIATE_TEST_SUITE_P(
     Counts,
     ReadVectorBad,
     testing::Values(
-        BadInput{"11 1", "nr elem = ", "nr elem must be from 1 to 10, got 11"},
-        BadInput{"0", "nr elem = ", "nr elem must be from 1 to 10, got 0"},
-        BadInput{"-1 5", "nr elem = ", "nr elem must be from 1 to 10, got -1"},
-        BadInput{"2147483647", "nr elem = ", "nr elem must be from 1 to 10, got 2147483647"},
-        BadInput{"", "nr elem = ", "nr elem: unexpected end of input"},
-        BadInput{" \n\t", "nr elem = ", "nr elem: unexpected end of input"},
-        BadInput{"x", "nr elem = ", "nr elem: not an integer: \"x\""},
-        BadInput{"2147483648", "nr elem = ", "nr elem must be from 1 to 10, got 2147483648"},
-        BadInput{"-99999999999", "nr elem = ", "nr elem must be from 1 to 10, got -99999999999"}));
+        BadInput{"AboveCapacity", "11 1", "nr elem = ", "nr elem must be from 1 to 10, got 11"},
+        BadInput{"Zero", "0", "nr elem = ", "nr elem must be from 1 to 10, got 0"},
+        BadInput{"Negative", "-1 5", "nr elem = ", "nr elem must be from 1 to 10, got -1"},
+        BadInput{"Largest32Bit",
+                 "2147483647",
+                 "nr elem = ",
+                 "nr elem must be from 1 to 10, got 2147483647"},
+        BadInput{"NoInput", "", "nr elem = ", "nr elem: unexpected end of input"},
+        BadInput{"WhiteSpaceOnly", " \n\t", "nr elem = ", "nr elem: unexpected end of input"},
+        BadInput{"NotANumber", "x", "nr elem = ", "nr elem: not an integer: \"x\""},
+        BadInput{"Past32Bits",
+                 "2147483648",
+                 "nr elem = ",
+                 "nr elem must be from 1 to 10, got 2147483648"},
+        BadInput{"FarBelow32Bits",
+                 "-99999999999",
+                 "nr elem = ",
+                 "nr elem must be from 1 to 10, got -99999999999"}),
+    caseName<BadInput>);
 
 INSTANTIATE_TEST_SUITE_P(
     Elements,
     ReadVectorBad,
     testing::Values(
-        BadInput{"3 4 9", "nr elem = v[1] = v[2] = v[3] = ", "v[3]: unexpected end of input"},
-        BadInput{"3 4 x1 2", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"x1\""},
-        BadInput{"2 12abc", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"abc\""},
-        BadInput{"1 -", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
-        BadInput{"1 - 5", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
-        BadInput{"1 ++5", "nr elem = v[1] = ", "v[1]: not an integer: \"++5\""},
-        BadInput{"1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{"1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{"1 99999999999999999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}));
+        BadInput{"InputEndsEarly",
+                 "3 4 9",
+                 "nr elem = v[1] = v[2] = v[3] = ",
+                 "v[3]: unexpected end of input"},
+        BadInput{
+            "LetterFirst", "3 4 x1 2", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"x1\""},
+        BadInput{
+            "RestOfAToken", "2 12abc", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"abc\""},
+        BadInput{"SignAtTheEnd", "1 -", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
+        BadInput{"SignAlone", "1 - 5", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
+        BadInput{"TwoSigns", "1 ++5", "nr elem = v[1] = ", "v[1]: not an integer: \"++5\""},
+        BadInput{"AboveTheLargest", "1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{"BelowTheSmallest", "1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{
+            "ManyDigits", "1 99999999999999999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}),
+    caseName<BadInput>);
 
 // Out of range by the last digit alone, on both signs, and just past 2^31, where the value stops
 // growing while the digits are still taken.
 INSTANTIATE_TEST_SUITE_P(
     Range,
     ReadVectorBad,
-    testing::Values(BadInput{"1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-                    BadInput{"1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-                    BadInput{"1 2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-                    BadInput{"1 21474836480", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-                    BadInput{"1 -21474836489", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-                    BadInput{
-                        "1 214748364899999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}));
+    testing::Values(
+        BadInput{"LastDigitUp", "1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{"LastDigitDown", "1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{"OneMore", "1 2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{"TenTimes", "1 21474836480", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{"TenTimesBelow", "1 -21474836489", "nr elem = v[1] = ", "v[1]: " + outOfRange},
+        BadInput{
+            "StopsGrowing", "1 214748364899999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}),
+    caseName<BadInput>);
 
 // The token shown is cut at 20 bytes and escaped byte by byte; a NUL is a byte like any other.
 INSTANTIATE_TEST_SUITE_P(
     Tokens,
     ReadVectorBad,
-    testing::Values(BadInput{"1 abcdefghijklmnopqrst",
-                             "nr elem = v[1] = ",
-                             "v[1]: not an integer: \"abcdefghijklmnopqrst\""},
-                    BadInput{"1 abcdefghijklmnopqrstu",
-                             "nr elem = v[1] = ",
-                             "v[1]: not an integer: \"abcdefghijklmnopqrst...\""},
-                    BadInput{"1 +bcdefghijklmnopqrstu",
-                             "nr elem = v[1] = ",
-                             "v[1]: not an integer: \"+bcdefghijklmnopqrst...\""},
-                    BadInput{"1 \x1b[31m\x7f\xff",
-                             "nr elem = v[1] = ",
-                             "v[1]: not an integer: \"\\x1b[31m\\x7f\\xff\""},
-                    BadInput{"1 \"\\", "nr elem = v[1] = ", "v[1]: not an integer: \"\"\\\""},
-                    // Both edges of the printable range, from either side; blank ends a token.
-                    BadInput{"1 \x1f!~\x7f\x80",
-                             "nr elem = v[1] = ",
-                             "v[1]: not an integer: \"\\x1f!~\\x7f\\x80\""}));
+    testing::Values(
+        BadInput{"TwentyBytes",
+                 "1 abcdefghijklmnopqrst",
+                 "nr elem = v[1] = ",
+                 "v[1]: not an integer: \"abcdefghijklmnopqrst\""},
+        BadInput{"CutAfterTwenty",
+                 "1 abcdefghijklmnopqrstu",
+                 "nr elem = v[1] = ",
+                 "v[1]: not an integer: \"abcdefghijklmnopqrst...\""},
+        BadInput{"SignCounts",
+                 "1 +bcdefghijklmnopqrstu",
+                 "nr elem = v[1] = ",
+                 "v[1]: not an integer: \"+bcdefghijklmnopqrst...\""},
+        BadInput{"ControlBytesEscaped",
+                 "1 \x1b[31m\x7f\xff",
+                 "nr elem = v[1] = ",
+                 "v[1]: not an integer: \"\\x1b[31m\\x7f\\xff\""},
+        BadInput{
+            "QuoteAndBackslash", "1 \"\\", "nr elem = v[1] = ", "v[1]: not an integer: \"\"\\\""},
+        // Both edges of the printable range, from either side; blank ends a token.
+        BadInput{"PrintableEdges",
+                 "1 \x1f!~\x7f\x80",
+                 "nr elem = v[1] = ",
+                 "v[1]: not an integer: \"\\x1f!~\\x7f\\x80\""}),
+    caseName<BadInput>);
 
 TEST_F(ConsoleTest, NulByteInTokenIsEscaped)
 {
@@ -175,30 +225,27 @@ TEST_F(ConsoleTest, CapacityIsTheLargestCountAccepted)
     EXPECT_EQ(out.str().substr(out.str().size() - 17), "v[99] = v[100] = ");
 }
 
-// Sees what standard output has let through each time the dialog asks standard input for more.
-class SeenAtRead : public std::streambuf {
+// Sees what standard output has let through each time the dialog reads standard input, one
+// character a read.
+class SeenAtRead : public Source {
 public:
     SeenAtRead(std::string t, const std::ostringstream& s) : typed(std::move(t)), shown(s) {}
     std::vector<std::string> seen;
 
-protected:
-    int_type underflow() override
+    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
     {
         if (next == typed.size()) {
-            return traits_type::eof();
+            return 0;
         }
         seen.push_back(shown.str());
-        // One character a time, so that every read comes here.
-        ch = typed[next++];
-        setg(&ch, &ch, &ch + 1);
-        return traits_type::to_int_type(ch);
+        *into = typed[next++];
+        return 1;
     }
 
 private:
     std::string typed;
     const std::ostringstream& shown;
     std::size_t next = 0;
-    char ch = 0;
 };
 
 // Holds what is written until it is flushed, as a console's buffered stream does.
@@ -222,24 +269,24 @@ TEST_F(ConsoleTest, EachPromptIsFlushedBeforeItsRead)
 {
     std::ostringstream shown;
     HeldUntilFlush held(shown);
-    SeenAtRead typed("2\n5\n6\n", shown);
+    SeenAtRead seenAtRead("2\n5\n6\n", shown);
     std::cout.rdbuf(&held);
-    std::cin.rdbuf(&typed);
+    readFrom(seenAtRead);
     int n = 0;
     std::array<int, capacity> b{};
     ASSERT_TRUE(readVector(n, b.data(), capacity, named("p")));
     // Every read of a number starts at its first digit, which comes after its prompt was shown.
-    ASSERT_GE(typed.seen.size(), 5U);
-    EXPECT_EQ(typed.seen[0], "nr elem = ");
-    EXPECT_EQ(typed.seen[2], "nr elem = v[1] = ");
-    EXPECT_EQ(typed.seen[4], "nr elem = v[1] = v[2] = ");
+    ASSERT_GE(seenAtRead.seen.size(), 5U);
+    EXPECT_EQ(seenAtRead.seen[0], "nr elem = ");
+    EXPECT_EQ(seenAtRead.seen[2], "nr elem = v[1] = ");
+    EXPECT_EQ(seenAtRead.seen[4], "nr elem = v[1] = v[2] = ");
     printVector(n, b.data());
     EXPECT_EQ(shown.str(), "nr elem = v[1] = v[2] = vector is 5 6 \n");
     std::cout.rdbuf(out.rdbuf());
-    std::cin.rdbuf(in.rdbuf());
 }
 
 struct Echo {
+    const char* name;
     std::vector<int> elements;
     int count;
     const char* line;
@@ -257,14 +304,16 @@ TEST_P(PrintVector, WritesEachElementAndABlankThenLineEnd)
 INSTANTIATE_TEST_SUITE_P(
     Counts,
     PrintVector,
-    testing::Values(Echo{{4, 9, 2}, 3, "vector is 4 9 2 \n"},
-                    Echo{{4, 9, 2}, 2, "vector is 4 9 \n"},
-                    Echo{{-7}, 1, "vector is -7 \n"},
-                    Echo{{INT_MIN, INT_MAX}, 2, "vector is -2147483648 2147483647 \n"},
-                    Echo{{1}, 0, "vector is \n"},
-                    Echo{{1}, -3, "vector is \n"}));
+    testing::Values(Echo{"All", {4, 9, 2}, 3, "vector is 4 9 2 \n"},
+                    Echo{"TheCountOnly", {4, 9, 2}, 2, "vector is 4 9 \n"},
+                    Echo{"Negative", {-7}, 1, "vector is -7 \n"},
+                    Echo{"Limits", {INT_MIN, INT_MAX}, 2, "vector is -2147483648 2147483647 \n"},
+                    Echo{"CountZero", {1}, 0, "vector is \n"},
+                    Echo{"CountNegative", {1}, -3, "vector is \n"}),
+    caseName<Echo>);
 
 struct Largest {
+    const char* name;
     std::vector<int> elements;
     int max;
 };
@@ -279,14 +328,15 @@ TEST_P(Maxim, ReturnsTheLargest)
 
 INSTANTIATE_TEST_SUITE_P(Elements,
                          Maxim,
-                         testing::Values(Largest{{7}, 7},
-                                         Largest{{-5, -2, -9}, -2},
-                                         Largest{{9, 4, 2}, 9},
-                                         Largest{{2, 4, 9}, 9},
-                                         Largest{{5, 5, 5}, 5},
-                                         Largest{{INT_MIN}, INT_MIN},
-                                         Largest{{INT_MIN, INT_MAX, 0}, INT_MAX},
-                                         Largest{{-1, INT_MIN}, -1}));
+                         testing::Values(Largest{"One", {7}, 7},
+                                         Largest{"AllNegative", {-5, -2, -9}, -2},
+                                         Largest{"LargestFirst", {9, 4, 2}, 9},
+                                         Largest{"LargestLast", {2, 4, 9}, 9},
+                                         Largest{"AllEqual", {5, 5, 5}, 5},
+                                         Largest{"Smallest32Bit", {INT_MIN}, INT_MIN},
+                                         Largest{"Largest32Bit", {INT_MIN, INT_MAX, 0}, INT_MAX},
+                                         Largest{"NearestZero", {-1, INT_MIN}, -1}),
+                         caseName<Largest>);
 
 TEST(MaximTest, LooksAtTheCountOnly)
 {
@@ -296,29 +346,26 @@ TEST(MaximTest, LooksAtTheCountOnly)
 
 // Gives its text one character a read, then says end of input, and counts how often it is asked
 // for more after that: a terminal would wait for another Ctrl-D each time.
-class EndsOnce : public std::streambuf {
+class EndsOnce : public Source {
 public:
     explicit EndsOnce(std::string t) : typed(std::move(t)) {}
     int askedAfterEnd = 0;
 
-protected:
-    int_type underflow() override
+    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
     {
         if (next == typed.size()) {
             askedAfterEnd += ended ? 1 : 0;
             ended = true;
-            return traits_type::eof();
+            return 0;
         }
-        ch = typed[next++];
-        setg(&ch, &ch, &ch + 1);
-        return traits_type::to_int_type(ch);
+        *into = typed[next++];
+        return 1;
     }
 
 private:
     std::string typed;
     std::size_t next = 0;
     bool ended = false;
-    char ch = 0;
 };
 
 class EndOfInput : public ConsoleTest, public testing::WithParamInterface<bool> {};
@@ -326,62 +373,60 @@ class EndOfInput : public ConsoleTest, public testing::WithParamInterface<bool> 
 TEST_P(EndOfInput, IsNeverAskedAgain)
 {
     // The first dialog's last number ends at the end of input; the second dialog then finds it.
-    EndsOnce typed("1 5");
-    std::cin.rdbuf(&typed);
+    EndsOnce endsOnce("1 5");
+    readFrom(endsOnce);
     dialog.streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
     ASSERT_TRUE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(b[0], 5);
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
-    EXPECT_EQ(typed.askedAfterEnd, 0);
+    EXPECT_EQ(endsOnce.askedAfterEnd, 0);
     EXPECT_NE(err.str().find("p: nr elem: unexpected end of input\n"), std::string::npos);
 }
 
 TEST_P(EndOfInput, EndsARefusedAnswerForGood)
 {
-    EndsOnce typed("2 4 x");
-    std::cin.rdbuf(&typed);
+    EndsOnce endsOnce("2 4 x");
+    readFrom(endsOnce);
     dialog.streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
-    EXPECT_EQ(typed.askedAfterEnd, 0);
+    EXPECT_EQ(endsOnce.askedAfterEnd, 0);
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = "); // not asked again: nothing can come
 }
 
-INSTANTIATE_TEST_SUITE_P(FromAFileAndAtATerminal, EndOfInput, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Input,
+                         EndOfInput,
+                         testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& tested) {
+                             return tested.param ? "AtATerminal" : "FromAFile";
+                         });
 
-// A token that never ends, as `yes` writes one into a pipe, handed over a block at a time; it
-// gives up, as if its input ended, after far more than a bad token's line shows.
-class EndlessToken : public std::streambuf {
+// A token that never ends, as `yes` writes one into a pipe, 64 bytes a read; it gives up, as if
+// its input ended, after far more than a bad token's line shows.
+class EndlessToken : public Source {
 public:
     std::size_t handedOver = 0;
 
-protected:
-    int_type underflow() override
+    std::ptrdiff_t read(char* into, std::size_t size) override
     {
-        if (handedOver >= 1000 * block.size()) {
-            return traits_type::eof();
+        const std::size_t got = std::min<std::size_t>(size, 64);
+        if (handedOver >= 1000 * got) {
+            return 0;
         }
-        handedOver += block.size();
-        setg(block.data(), block.data(), block.data() + block.size());
-        return traits_type::to_int_type(block[0]);
+        handedOver += got;
+        std::memset(into, 'y', got);
+        return static_cast<std::ptrdiff_t>(got);
     }
-
-private:
-    std::array<char, 64> block = [] {
-        std::array<char, 64> ys{};
-        ys.fill('y');
-        return ys;
-    }();
 };
 
 // From a file or a pipe a bad token is read no further than its line shows.
 TEST_F(ConsoleTest, EndlessBadTokenIsNotReadToItsEnd)
 {
     EndlessToken endless;
-    std::cin.rdbuf(&endless);
+    readFrom(endless);
     int n = 0;
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
@@ -389,38 +434,53 @@ TEST_F(ConsoleTest, EndlessBadTokenIsNotReadToItsEnd)
     EXPECT_EQ(err.str(), "p: nr elem: not an integer: \"yyyyyyyyyyyyyyyyyyyy...\"\n");
 }
 
-// A stream buffer whose reads fail, as a folder given as input does, and that counts them; its
-// first read may bring some text before that.
-class FailingRead : public std::streambuf {
+// Reads that fail, as a folder given as input does, counted; the first may bring some text
+// before that.
+class FailingRead : public Source {
 public:
     explicit FailingRead(std::string text = "") : firstRead(std::move(text)) {}
 
     int reads = 0;
 
-protected:
-    int_type underflow() override
+    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
     {
         reads++;
         if (reads == 1 && !firstRead.empty()) {
-            setg(firstRead.data(), firstRead.data(), firstRead.data() + firstRead.size());
-            return traits_type::to_int_type(firstRead.front());
+            std::copy(firstRead.begin(), firstRead.end(), into);
+            return static_cast<std::ptrdiff_t>(firstRead.size());
         }
-        throw std::ios_base::failure("read failed", std::error_code(EIO, std::generic_category()));
+        errno = EIO;
+        return -1;
     }
 
 private:
     std::string firstRead;
 };
 
+const std::string ioError = std::strerror(EIO); // NOLINT(concurrency-mt-unsafe): one thread
+
 TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
 {
     FailingRead failing;
-    std::cin.rdbuf(&failing);
+    readFrom(failing);
     int n = 0;
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
     EXPECT_EQ(out.str(), "nr elem = ");
-    EXPECT_EQ(err.str(), "p: nr elem: read error: " + std::generic_category().message(EIO) + "\n");
+    EXPECT_EQ(err.str(), "p: nr elem: read error: " + ioError + "\n");
+}
+
+// A read that fails in the middle of a number ends the dialog there; the digits before it are no
+// answer.
+TEST_F(ConsoleTest, FailedReadInANumberIsNoAnswer)
+{
+    FailingRead failing("1 1");
+    readFrom(failing);
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    EXPECT_EQ(out.str(), "nr elem = v[1] = ");
+    EXPECT_EQ(err.str(), "p: v[1]: read error: " + ioError + "\n");
 }
 
 // At a terminal the rest of a refused answer's line is taken before its line is written: a read
@@ -428,19 +488,19 @@ TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
 TEST_F(ConsoleTest, FailedReadInARefusedLineGivesTheSystemsReason)
 {
     FailingRead failing("x ");
-    std::cin.rdbuf(&failing);
+    readFrom(failing);
     atTerminal();
     int n = 0;
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
-    EXPECT_EQ(err.str(), "p: nr elem: read error: " + std::generic_category().message(EIO) + "\n");
+    EXPECT_EQ(err.str(), "p: nr elem: read error: " + ioError + "\n");
 }
 
 // A later dialog, such as heapmax's next run, finds the input failed and asks nothing of it.
 TEST_F(ConsoleTest, FailedReadIsFinal)
 {
     FailingRead failing;
-    std::cin.rdbuf(&failing);
+    readFrom(failing);
     int n = 0;
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
@@ -455,6 +515,7 @@ TEST_F(ConsoleTest, FailedReadIsFinal)
 // again, and every error line starts a screen line of its own. Each chunk of typing arrives once
 // the program waits for it; "" is a Ctrl-D.
 struct Typed {
+    const char* name;
     std::vector<std::string> typed;
     std::vector<int> elements; // none when the dialog ends instead
     const char* prompts;
@@ -470,9 +531,7 @@ class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed>
 TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
 {
     const Typed& given = GetParam();
-    TypedInput typed(given.typed);
-    std::cin.rdbuf(&typed);
-    dialog.streams.atTerminal = true;
+    typeAtTerminal(given.typed);
     dialog.streams.showsPrompts = given.showsPrompts;
     dialog.streams.showsErrors = given.showsErrors;
     dialog.streams.echoesWhenRead = given.echoesWhenRead;
@@ -491,31 +550,37 @@ INSTANTIATE_TEST_SUITE_P(
     Answers,
     AtTerminal,
     testing::Values(
-        Typed{{"3 4 9 2\n"}, {4, 9, 2}, "nr elem = v[1] = v[2] = v[3] = ", ""},
-        Typed{{"x\n", "2\n", "4\n", "5\n"},
+        Typed{"OneLine", {"3 4 9 2\n"}, {4, 9, 2}, "nr elem = v[1] = v[2] = v[3] = ", ""},
+        Typed{"BadCount",
+              {"x\n", "2\n", "4\n", "5\n"},
               {4, 5},
               "nr elem = nr elem = v[1] = v[2] = ",
               "p: nr elem: not an integer: \"x\"\n"},
-        Typed{{"11\n", "0\n", "1\n", "7\n"},
+        Typed{"CountOutOfRange",
+              {"11\n", "0\n", "1\n", "7\n"},
               {7},
               "nr elem = nr elem = nr elem = v[1] = ",
               "p: nr elem must be from 1 to 10, got 11\np: nr elem must be from 1 to 10, got 0\n"},
         // The answers before the bad one stand, the rest of its line goes; its prompt was written
         // after that line was on the screen.
-        Typed{{"3 4 x 6\n", "5 6\n"},
+        Typed{"BadElementInALine",
+              {"3 4 x 6\n", "5 6\n"},
               {4, 5, 6},
               "nr elem = v[1] = v[2] = v[2] = v[3] = ",
               "\np: v[2]: not an integer: \"x\"\n"},
-        Typed{{"3.5 2\n", "2 1 2\n"},
+        Typed{"DecimalPoint",
+              {"3.5 2\n", "2 1 2\n"},
               {1, 2},
               "nr elem = nr elem = v[1] = v[2] = ",
               "p: nr elem: not an integer: \"3.5\"\n"},
-        Typed{{"1\n", "12abc\n", "4-5\n", "+\n", "2147483648\n", "-8\n"},
+        Typed{"BadElements",
+              {"1\n", "12abc\n", "4-5\n", "+\n", "2147483648\n", "-8\n"},
               {-8},
               "nr elem = v[1] = v[1] = v[1] = v[1] = v[1] = ",
               "p: v[1]: not an integer: \"12abc\"\np: v[1]: not an integer: \"4-5\"\n"
               "p: v[1]: not an integer: \"+\"\np: v[1]: " +
-                  outOfRange + "\n"}));
+                  outOfRange + "\n"}),
+    caseName<Typed>);
 
 // An empty line, Enter alone or blanks only, asks again with no error line; the line end after
 // the answers of a line is none, and neither is the LF of a CR LF.
@@ -523,23 +588,34 @@ INSTANTIATE_TEST_SUITE_P(
     EmptyLines,
     AtTerminal,
     testing::Values(
-        Typed{{"\n", "\n", "2\n", "-7\n", "\n", "8\n"},
+        Typed{"EnterAlone",
+              {"\n", "\n", "2\n", "-7\n", "\n", "8\n"},
               {-7, 8},
               "nr elem = nr elem = nr elem = v[1] = v[2] = v[2] = ",
               ""},
-        Typed{{" \t \n", "1 5\n"}, {5}, "nr elem = nr elem = v[1] = ", ""},
-        Typed{{"2\r\n", "\r\n", "7 8\r\n"}, {7, 8}, "nr elem = v[1] = v[1] = v[2] = ", ""},
+        Typed{"BlanksOnly", {" \t \n", "1 5\n"}, {5}, "nr elem = nr elem = v[1] = ", ""},
+        Typed{"CrLf", {"2\r\n", "\r\n", "7 8\r\n"}, {7, 8}, "nr elem = v[1] = v[1] = v[2] = ", ""},
         // After a refused answer's line is dropped, an empty line is one again.
-        Typed{{"2 4 x\n", "\n", "5\n"},
+        Typed{"EmptyLineAfterARefusal",
+              {"2 4 x\n", "\n", "5\n"},
               {4, 5},
               "nr elem = v[1] = v[2] = v[2] = v[2] = ",
               "\np: v[2]: not an integer: \"x\"\n"},
         // Empty lines that stood on the screen before their prompt, pasted with the answers (a
         // terminal turns each CR of a pasted CR LF into LF), ask nothing again.
-        Typed{{"3\n\n4\n\n9\n\n2\n\n"}, {4, 9, 2}, "nr elem = v[1] = v[2] = v[3] = ", ""},
+        Typed{"PastedEmptyLines",
+              {"3\n\n4\n\n9\n\n2\n\n"},
+              {4, 9, 2},
+              "nr elem = v[1] = v[2] = v[3] = ",
+              ""},
         // Enter at a prompt asks it again; the lines pasted with it stood on the screen before
         // that.
-        Typed{{"2\n", "\n\n4\n \n5\n"}, {4, 5}, "nr elem = v[1] = v[1] = v[2] = ", ""}));
+        Typed{"PastedAfterEnter",
+              {"2\n", "\n\n4\n \n5\n"},
+              {4, 5},
+              "nr elem = v[1] = v[1] = v[2] = ",
+              ""}),
+    caseName<Typed>);
 
 // Every ending says why, on a screen line of its own: Ctrl-D at a prompt leaves the cursor after
 // it, and so does one that cuts a typed token short, whose refusal comes first.
@@ -547,34 +623,41 @@ INSTANTIATE_TEST_SUITE_P(
     Endings,
     AtTerminal,
     testing::Values(
-        Typed{{"2\n", "4\n", ""},
+        Typed{"CtrlDAtAPrompt",
+              {"2\n", "4\n", ""},
               {},
               "nr elem = v[1] = v[2] = ",
               "\np: v[2]: unexpected end of input\n"},
-        Typed{{"2\n", "4\n", "\n", ""},
+        Typed{"CtrlDAfterEnter",
+              {"2\n", "4\n", "\n", ""},
               {},
               "nr elem = v[1] = v[2] = v[2] = ",
               "\np: v[2]: unexpected end of input\n"},
-        Typed{{""}, {}, "nr elem = ", "\np: nr elem: unexpected end of input\n"},
-        Typed{{"1\n", "ab", ""},
+        Typed{"CtrlDAtTheCount", {""}, {}, "nr elem = ", "\np: nr elem: unexpected end of input\n"},
+        Typed{"CtrlDCutsATokenShort",
+              {"1\n", "ab", ""},
               {},
               "nr elem = v[1] = ",
               "\np: v[1]: not an integer: \"ab\"\np: v[1]: unexpected end of input\n"},
-        Typed{{"\n", "x", ""},
+        Typed{"CtrlDCutsTheCountShort",
+              {"\n", "x", ""},
               {},
               "nr elem = nr elem = ",
               "\np: nr elem: not an integer: \"x\"\np: nr elem: unexpected end of input\n"},
-        Typed{{"x\n", ""},
+        Typed{"CtrlDAfterARefusal",
+              {"x\n", ""},
               {},
               "nr elem = nr elem = ",
               "p: nr elem: not an integer: \"x\"\n\np: nr elem: unexpected end of input\n"},
         // A number that Ctrl-D cuts short is taken; what comes next starts a screen line of its
         // own, the echo line or the next prompt.
-        Typed{{"1\n", "5", ""}, {5}, "nr elem = v[1] = ", "\n"},
-        Typed{{"2\n", "5", ""},
+        Typed{"CtrlDAfterTheLastNumber", {"1\n", "5", ""}, {5}, "nr elem = v[1] = ", "\n"},
+        Typed{"CtrlDAfterANumber",
+              {"2\n", "5", ""},
               {},
               "nr elem = v[1] = v[2] = ",
-              "\n\np: v[2]: unexpected end of input\n"}));
+              "\n\np: v[2]: unexpected end of input\n"}),
+    caseName<Typed>);
 
 // On POSIX the terminal echoes typing when it arrives: lines pasted at once stand on the screen
 // before the prompts that read them, and a refusal then starts a screen line of its own. CR ends a
@@ -582,14 +665,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Pasted,
     AtTerminal,
-    testing::Values(Typed{{"5\n1\n2\nx\n3\n4\n5\n"},
+    testing::Values(Typed{"PastedLf",
+                          {"5\n1\n2\nx\n3\n4\n5\n"},
                           {1, 2, 3, 4, 5},
                           "nr elem = v[1] = v[2] = v[3] = v[3] = v[4] = v[5] = ",
                           "\np: v[3]: not an integer: \"x\"\n"},
-                    Typed{{"3\r4\rx\r5\r200\r6\r"},
+                    Typed{"PastedCr",
+                          {"3\r4\rx\r5\r200\r6\r"},
                           {4, 5, 200},
                           "nr elem = v[1] = v[2] = v[2] = v[3] = ",
-                          "\np: v[2]: not an integer: \"x\"\n"}));
+                          "\np: v[2]: not an integer: \"x\"\n"}),
+    caseName<Typed>);
 
 // A Windows console echoes a typed line when the program reads it, the line of Ctrl-Z and Enter
 // too: the rest of an answer's line stands before the next prompt, and the end of input leaves the
@@ -600,30 +686,35 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Arrangements,
     AtTerminal,
-    testing::Values(Typed{{"3 4 x\n", "5\n", ""},
+    testing::Values(Typed{"WindowsConsole",
+                          {"3 4 x\n", "5\n", ""},
                           {},
                           "nr elem = v[1] = v[2] = v[2] = v[3] = ",
                           "\np: v[2]: not an integer: \"x\"\np: v[3]: unexpected end of input\n",
                           true,
                           true,
                           true},
-                    Typed{{"1 x\n", "7\n"},
+                    Typed{"OnlyPromptsShow",
+                          {"1 x\n", "7\n"},
                           {7},
                           "nr elem = v[1] = \nv[1] = ",
                           "p: v[1]: not an integer: \"x\"\n",
                           true,
                           false},
-                    Typed{{"1\n", "x\n", ""},
+                    Typed{"OnlyErrorsShow",
+                          {"1\n", "x\n", ""},
                           {},
                           "nr elem = v[1] = v[1] = ",
                           "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n",
                           false,
                           true},
-                    Typed{{"1 x\n", ""},
+                    Typed{"ErrorsElsewhere",
+                          {"1 x\n", ""},
                           {},
                           "nr elem = v[1] = \nv[1] = \n",
                           "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n",
                           true,
-                          false}));
+                          false}),
+    caseName<Typed>);
 
 } // namespace

@@ -1,42 +1,58 @@
 #pragma once
 
 #include "dialog.hpp"
+#include "reader.hpp"
+#include "test_input.hpp"
 
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-// Points the standard streams at string streams for one test and puts them back afterwards.
+// Gives a test's dialog a reader of its own and points standard output and standard error at
+// string streams, putting them back afterwards.
 class ConsoleTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        oldIn = std::cin.rdbuf(in.rdbuf());
         oldOut = std::cout.rdbuf(out.rdbuf());
         oldErr = std::cerr.rdbuf(err.rdbuf());
-        std::cin.clear();
+        readFrom(testInput);
     }
 
     void TearDown() override
     {
-        std::cin.rdbuf(oldIn);
         std::cout.rdbuf(oldOut);
         std::cerr.rdbuf(oldErr);
-        // What one test's dialog left of the streams' states is not the next one's.
-        std::cin.clear();
+        // What one test's dialog left of the stream's state is not the next one's.
         std::cout.clear();
     }
 
-    // Standard input holds typed, not ended yet.
-    void type(const std::string& typed)
+    // Standard input holds text, as a file would, brought at most readSize bytes a read.
+    void type(const std::string& text, std::size_t readSize = TestInput::whole)
     {
-        in.str(typed);
-        std::cin.clear();
+        testInput = TestInput({text}, readSize);
+        readFrom(testInput);
     }
 
-    // A terminal whose screen shows the prompts and the error lines, each typed line coming after
-    // the prompt that it answers.
+    // Standard input is a terminal at which these chunks are typed, one each time the program
+    // waits for input.
+    void typeAtTerminal(std::vector<std::string> chunks)
+    {
+        testInput = TestInput(std::move(chunks));
+        readFrom(testInput);
+        dialog.streams.atTerminal = true;
+    }
+
+    // The dialog reads source from here on.
+    void readFrom(Source& source)
+    {
+        input.readFrom(source);
+        dialog.input = &input;
+    }
+
+    // A terminal whose screen shows the prompts and the error lines.
     void atTerminal()
     {
         dialog.streams.atTerminal = true;
@@ -44,9 +60,10 @@ protected:
         dialog.streams.showsErrors = true;
     }
 
-    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
+    TestInput testInput;
+    Reader input;
     // Where the dialog under test runs: from a file unless a test says otherwise.
     Dialog dialog;
 
@@ -58,7 +75,6 @@ protected:
     }
 
 private:
-    std::streambuf* oldIn = nullptr;
     std::streambuf* oldOut = nullptr;
     std::streambuf* oldErr = nullptr;
 };

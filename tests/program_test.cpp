@@ -2,8 +2,9 @@
 #include "counting_new.hpp"
 #include "heapmax.hpp"
 #include "program.hpp"
+#include "reader.hpp"
 #include "stackmax.hpp"
-#include "typed_input.hpp"
+#include "test_input.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,9 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Programs,
 // with the buffer of the given run failing; the new handler ends the child.
 [[noreturn]] void runAtTerminalFailingIn(int run)
 {
-    TypedInput typed({"3\n", "4\n", "9\n", "2\n", "2\n", "5\n", "1\n", "1\n", "7\n"});
-    std::cin.rdbuf(&typed);
+    TestInput typed({"3\n", "4\n", "9\n", "2\n", "2\n", "5\n", "1\n", "1\n", "7\n"});
+    static Reader input;
+    input.readFrom(typed);
     Dialog dialog;
+    dialog.input = &input;
     dialog.program = "heapmax";
     dialog.streams.atTerminal = true;
     dialog.streams.showsPrompts = true;
@@ -137,8 +140,8 @@ using RunDialogs = ConsoleTest;
 
 TEST_F(RunDialogs, FinishGivesTheStatus)
 {
-    EXPECT_EQ(finish("p", true), 0);
-    EXPECT_EQ(finish("p", false), 1);
+    EXPECT_EQ(finish(named("p"), true), 0);
+    EXPECT_EQ(finish(named("p"), false), 1);
     EXPECT_EQ(err.str(), "");
 }
 
@@ -160,7 +163,7 @@ TEST_F(RunDialogs, FinishReportsAWriteErrorOnce)
     Refusing full;
     std::cout.rdbuf(&full);
     std::cout << "Max is " << 3;
-    EXPECT_EQ(finish("p", true), 1);
+    EXPECT_EQ(finish(named("p"), true), 1);
     EXPECT_EQ(err.str(), "p: write error\n");
 }
 
@@ -169,7 +172,7 @@ TEST_F(RunDialogs, FinishLeavesTheDialogsLineAlone)
     Refusing full;
     std::cout.rdbuf(&full);
     std::cout << "nr elem = ";
-    EXPECT_EQ(finish("p", false), 1);
+    EXPECT_EQ(finish(named("p"), false), 1);
     EXPECT_EQ(err.str(), "");
 }
 

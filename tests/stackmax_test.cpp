@@ -1,7 +1,6 @@
 #include "console_redirect.hpp"
 #include "program.hpp"
 #include "stackmax.hpp"
-#include "typed_input.hpp"
 
 #include <sstream>
 #include <string>
@@ -28,8 +27,7 @@ TEST_F(Stackmax, BadInputWritesNoMaximum)
 
 TEST_F(Stackmax, TypoAtATerminalIsAskedAgain)
 {
-    TypedInput typed({"2\n", "7\n", "y\n", "9\n"});
-    std::cin.rdbuf(&typed);
+    typeAtTerminal({"2\n", "7\n", "y\n", "9\n"});
     atTerminal();
     EXPECT_TRUE(stackmaxDialog(named("stackmax")));
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[2] = vector is 7 9 \nMax is 9");
@@ -65,7 +63,7 @@ int runWatched(Dialog& dialog)
     watchMemory(dialog);
     const bool ok = stackmaxDialog(dialog);
     unwatchMemory();
-    return finish(dialog.program, ok);
+    return finish(dialog, ok);
 }
 
 // Whichever write fails, the first or only the last (the flush at the end), the status tells it.

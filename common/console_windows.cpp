@@ -1,19 +1,13 @@
 #include "console.hpp"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <fcntl.h>
+#include <io.h>
 #include <iostream>
 #include <string_view>
-
-#ifdef _WIN32
-#include <atomic>
 #include <windows.h>
-#else
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
-#ifdef _WIN32
 
 namespace {
 
@@ -25,7 +19,7 @@ bool isConsole(DWORD stream)
 }
 
 // Windows runs a control handler on a thread of its own: this flag is what it shares with the
-// thread that reads the console.
+// thread that reads the console, one more piece of the program's global state.
 std::atomic<bool> interrupted{false};
 
 // Ends the program as the system's own handler does on Windows; Wine's would give status 0.
@@ -41,6 +35,22 @@ BOOL WINAPI endOnCtrlC(DWORD event)
 // How long a console read that a Ctrl-C cut short may return before the handler runs.
 constexpr DWORD handlerLateByMs = 500;
 
+// After a console read gave nothing or failed: where a Ctrl-C cut it short, waits for the end that
+// it brings, so that it is never taken for the end of input or a failed read.
+void waitIfInterrupted()
+{
+    constexpr DWORD step = 10;
+    for (DWORD waited = 0; waited < handlerLateByMs && !interrupted; waited += step) {
+        Sleep(step);
+    }
+    if (interrupted) {
+        ExitProcess(STATUS_CONTROL_C_EXIT);
+    }
+}
+
+// Ends the input of a file, as the C runtime's text mode does.
+constexpr char ctrlZ = '\x1a';
+
 } // namespace
 
 // A process has one console at most: a console stream is on the one that input is typed at.
@@ -54,25 +64,54 @@ Streams findStreams()
     return streams;
 }
 
+// Text mode is kept at a console, where the C runtime reads a typed line and turns Ctrl-Z into the
+// end of input. A file is read as it is, so that its offset counts what was taken: a CR is white
+// space to the dialog, and Ctrl-Z is looked for in read.
+void StandardInput::prepare(bool atTerminal)
+{
+    typed = atTerminal;
+    if (!typed) {
+        (void)_setmode(0, _O_BINARY);
+    }
+}
+
+std::ptrdiff_t StandardInput::read(char* into, std::size_t size)
+{
+    if (afterEnd >= 0) {
+        return 0;
+    }
+    const int got = _read(0, into, static_cast<unsigned>(size));
+    if (got <= 0 && typed) {
+        // A console read that a Ctrl-C cut short gives nothing too, and is no end of input.
+        waitIfInterrupted();
+    }
+    if (got <= 0 || typed) {
+        return got;
+    }
+    const char* const end = into + got;
+    const char* const stop = std::find(static_cast<const char*>(into), end, ctrlZ);
+    if (stop != end) {
+        afterEnd = end - stop;
+    }
+    return stop - into;
+}
+
+long StandardInput::waiting()
+{
+    // A console echoes a line only when it is read: what waits in it is not on the screen yet.
+    return 0;
+}
+
+void StandardInput::giveBack(std::ptrdiff_t count)
+{
+    if (!typed) {
+        (void)_lseeki64(0, -(count + std::max<std::ptrdiff_t>(afterEnd, 0)), SEEK_CUR);
+    }
+}
+
 void watchCtrlC()
 {
     (void)SetConsoleCtrlHandler(endOnCtrlC, TRUE);
-}
-
-void waitIfInterrupted()
-{
-    constexpr DWORD step = 10;
-    for (DWORD waited = 0; waited < handlerLateByMs && !interrupted; waited += step) {
-        Sleep(step);
-    }
-    if (interrupted) {
-        ExitProcess(STATUS_CONTROL_C_EXIT);
-    }
-}
-
-long typedAhead()
-{
-    return 0;
 }
 
 bool ownConsoleWindow()
@@ -99,50 +138,3 @@ void holdWindow(bool atLineStart)
            got > 0 && typed.at(got - 1) != '\n') {
     }
 }
-
-#else
-
-namespace {
-
-// Whether stream is a terminal, and the same one as standard input.
-bool isInputTerminal(int stream)
-{
-    struct stat input{};
-    struct stat other{};
-    return isatty(stream) != 0 && fstat(STDIN_FILENO, &input) == 0 && fstat(stream, &other) == 0 &&
-           input.st_rdev == other.st_rdev;
-}
-
-} // namespace
-
-Streams findStreams()
-{
-    Streams streams;
-    streams.atTerminal = isatty(STDIN_FILENO) != 0;
-    streams.showsPrompts = streams.atTerminal && isInputTerminal(STDOUT_FILENO);
-    streams.showsErrors = streams.atTerminal && isInputTerminal(STDERR_FILENO);
-    return streams;
-}
-
-void watchCtrlC() {}
-
-void waitIfInterrupted() {}
-
-long typedAhead()
-{
-    int waiting = 0;
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system call's own interface
-    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0) {
-        return 0;
-    }
-    return waiting;
-}
-
-bool ownConsoleWindow()
-{
-    return false;
-}
-
-void holdWindow(bool /*atLineStart*/) {}
-
-#endif

@@ -1,0 +1,64 @@
+#include "console.hpp"
+
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Whether stream is a terminal, and the same one as standard input.
+bool isInputTerminal(int stream)
+{
+    struct stat input{};
+    struct stat other{};
+    return isatty(stream) != 0 && fstat(STDIN_FILENO, &input) == 0 && fstat(stream, &other) == 0 &&
+           input.st_rdev == other.st_rdev;
+}
+
+} // namespace
+
+Streams findStreams()
+{
+    Streams streams;
+    streams.atTerminal = isatty(STDIN_FILENO) != 0;
+    streams.showsPrompts = streams.atTerminal && isInputTerminal(STDOUT_FILENO);
+    streams.showsErrors = streams.atTerminal && isInputTerminal(STDERR_FILENO);
+    return streams;
+}
+
+void StandardInput::prepare(bool atTerminal)
+{
+    typed = atTerminal;
+}
+
+// In canonical mode a terminal's read brings one typed line at most.
+std::ptrdiff_t StandardInput::read(char* into, std::size_t size)
+{
+    return ::read(STDIN_FILENO, into, size);
+}
+
+long StandardInput::waiting()
+{
+    int queued = 0;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system call's own interface
+    if (!typed || ioctl(STDIN_FILENO, FIONREAD, &queued) != 0) {
+        return 0;
+    }
+    return queued;
+}
+
+void StandardInput::giveBack(std::ptrdiff_t count)
+{
+    if (!typed && count > 0) {
+        (void)lseek(STDIN_FILENO, -count, SEEK_CUR);
+    }
+}
+
+void watchCtrlC() {}
+
+bool ownConsoleWindow()
+{
+    return false;
+}
+
+void holdWindow(bool /*atLineStart*/) {}

@@ -1,0 +1,89 @@
+#include "reader.hpp"
+
+#include <algorithm>
+#include <cerrno>
+
+void Reader::readFrom(Source& from)
+{
+    source = &from;
+    next = block.data();
+    stop = block.data();
+    takenBefore = 0;
+    lastOfEarlier = end;
+    reachedEnd = false;
+    readError = 0;
+}
+
+// A plain loop over the block for each kind of run, so that the compiler keeps each a tight one;
+// bench/run times them against C's scanf.
+template <typename InRun> int Reader::skipRun(InRun inRun)
+{
+    int ch = peek();
+    while (ch != end && inRun(ch)) {
+        while (next != stop && inRun(*next)) {
+            next++;
+        }
+        ch = peek();
+    }
+    return ch;
+}
+
+int Reader::skipBlanks()
+{
+    return skipRun([](int ch) { return isSpace(ch); });
+}
+
+int Reader::skipZeros()
+{
+    return skipRun([](int ch) { return ch == '0'; });
+}
+
+int Reader::skipDigits()
+{
+    return skipRun([](int ch) { return isDigit(ch); });
+}
+
+std::int64_t Reader::heldThroughLineEnd() const
+{
+    const char* const lineEnd = std::find(next, stop, '\n');
+    return lineEnd == stop ? held() : lineEnd + 1 - next;
+}
+
+long Reader::waiting() const
+{
+    return reachedEnd ? 0 : source->waiting();
+}
+
+int Reader::lastTaken() const
+{
+    return next != block.data() ? static_cast<unsigned char>(next[-1]) : lastOfEarlier;
+}
+
+void Reader::giveBack()
+{
+    source->giveBack(held());
+    lastOfEarlier = lastTaken();
+    takenBefore = position();
+    next = block.data();
+    stop = block.data();
+    reachedEnd = true;
+}
+
+int Reader::refill()
+{
+    if (reachedEnd) {
+        return end;
+    }
+    lastOfEarlier = lastTaken();
+    takenBefore = position();
+    next = block.data();
+    stop = block.data();
+    const std::ptrdiff_t got = source->read(block.data(), block.size());
+    if (got <= 0) {
+        readError = got < 0 ? errno : 0;
+        reachedEnd = true;
+        return end;
+    }
+    stop = block.data() + got;
+    return static_cast<unsigned char>(*next);
+}

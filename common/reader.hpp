@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// White space as formatted extraction in the classic locale knows it: blank, \t \n \v \f \r.
+inline bool isSpace(int ch)
+{
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+inline bool isDigit(int ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+// At a terminal a typed line ends with LF or, typed ahead while the terminal was in raw mode,
+// with CR.
+inline bool isLineEnd(int ch)
+{
+    return ch == '\n' || ch == '\r';
+}
+
+// Where a reader's bytes come from: standard input in the programs, text that a test or a fuzzer
+// gives.
+class Source {
+public:
+    // Reads at most size bytes into into: how many, 0 at the end of input, or -1 with errno set
+    // where the read failed.
+    virtual std::ptrdiff_t read(char* into, std::size_t size) = 0;
+
+    // How many bytes wait to be read, not read yet: a terminal's queue; 0 where that is unknown.
+    virtual long waiting()
+    {
+        return 0;
+    }
+
+    // Moves a seekable source back over the last count bytes read, which nothing took, so that
+    // the next reader of the file starts right after the last character taken.
+    virtual void giveBack(std::ptrdiff_t /*count*/) {}
+
+protected:
+    Source() = default;
+    Source(const Source&) = default;
+    Source(Source&&) = default;
+    Source& operator=(const Source&) = default;
+    Source& operator=(Source&&) = default;
+    ~Source() = default;
+};
+
+// The one reader of a program's input: it reads a block at a time from its source and hands the
+// scanner one character at a time, or skips a run of characters within the block in a plain loop.
+class Reader {
+public:
+    static constexpr int end = -1; // what peek gives at the end of input or after a failed read
+
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    Reader(Reader&&) = delete;
+    Reader& operator=(Reader&&) = delete;
+    ~Reader() = default;
+
+    // Reads from source from here on, from its next byte.
+    void readFrom(Source& from);
+
+    // The next character, not taken yet; end once input has ended or a read has failed. Inline,
+    // as take is: every character of the input comes through both.
+    int peek()
+    {
+        if (next != stop) {
+            return static_cast<unsigned char>(*next);
+        }
+        return refill();
+    }
+
+    // Takes the character that peek gave.
+    void take()
+    {
+        next++;
+    }
+
+    // Each takes a run of white space, of zeros or of digits and gives the character after it,
+    // as peek does: bulk input spends its time here.
+    int skipBlanks();
+    int skipZeros();
+    int skipDigits();
+
+    // Whether input has ended or a read failed: nothing more comes.
+    bool ended() const
+    {
+        return reachedEnd;
+    }
+
+    // The system's error number of the read that failed; 0 where none did.
+    int error() const
+    {
+        return readError;
+    }
+
+    // How many characters have been taken since the first read.
+    std::int64_t position() const
+    {
+        return takenBefore + (next - block.data());
+    }
+
+    // How many characters were read and not taken, and of those, how many come up to and with
+    // the next line end.
+    std::int64_t held() const
+    {
+        return stop - next;
+    }
+    std::int64_t heldThroughLineEnd() const;
+
+    // How many characters wait in the source, not read yet.
+    long waiting() const;
+
+    // The last character taken; end before the first.
+    int lastTaken() const;
+
+    // Gives back to the source what was read and not taken, and takes nothing more.
+    void giveBack();
+
+private:
+    template <typename InRun> int skipRun(InRun inRun);
+    int refill();
+
+    Source* source = nullptr;
+    const char* next = nullptr;   // the next character in the block
+    const char* stop = nullptr;   // where the last read's characters end
+    std::int64_t takenBefore = 0; // characters taken from earlier blocks
+    int lastOfEarlier = end;      // the last character taken from earlier blocks
+    bool reachedEnd = false;      // input has ended or a read failed
+    int readError = 0;            // the failed read's error number
+    std::array<char, 65536>
+        block; // NOLINT(cppcoreguidelines-pro-type-member-init): a read fills it
+};

@@ -1,0 +1,120 @@
+#include "scanner.hpp"
+
+#include "reader.hpp"
+
+namespace {
+
+void keep(Token& token, int ch)
+{
+    if (token.length < token.text.size()) {
+        token.text.at(token.length) = static_cast<char>(ch);
+        token.length++;
+    }
+}
+
+// At a terminal, takes the white space before an answer; true where it held an empty line typed
+// after the prompt. A line end that follows an answer only ends that answer's line, and the LF of
+// a CR LF ends none.
+bool skipToAnswer(Dialog& dialog, std::int64_t echoedUpTo)
+{
+    Reader& input = *dialog.input;
+    for (int ch = input.peek(); isSpace(ch); ch = input.peek()) {
+        const bool endsLine = isLineEnd(ch) && !(ch == '\n' && input.lastTaken() == '\r');
+        input.take();
+        const bool typedAfter = input.position() > echoedUpTo;
+        if (endsLine && !dialog.lineHasAnswer && typedAfter) {
+            return true;
+        }
+        if (endsLine) {
+            dialog.lineHasAnswer = false;
+        }
+    }
+    return false;
+}
+
+// Takes the digits that start at ch into the token, and into the value as its magnitude, which
+// stops growing once it is out of range whatever follows; gives the character after them.
+int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
+{
+    // Past this the value is out of range whatever follows, and it can still grow by one digit
+    // without overflowing.
+    constexpr std::int64_t cap = std::int64_t{1} << 31;
+    std::int64_t& magnitude = scanned.value;
+    const Token& token = scanned.token;
+    while (isDigit(ch)) {
+        if (magnitude <= cap) {
+            magnitude = magnitude * 10 + (ch - '0');
+        }
+        if (keepDigits && (scanned.digits.length > 0 || ch != '0')) {
+            keep(scanned.digits, ch);
+        }
+        keep(scanned.token, ch);
+        input.take();
+        // Once the token is full, leading zeros change nothing, nor do digits once the value is
+        // out of range and the digits kept are full.
+        const bool tokenFull = token.length == token.text.size();
+        if (tokenFull && magnitude == 0) {
+            ch = input.skipZeros();
+        } else if (tokenFull && magnitude > cap &&
+                   (!keepDigits || scanned.digits.length == token.length)) {
+            ch = input.skipDigits();
+        } else {
+            ch = input.peek();
+        }
+    }
+    return ch;
+}
+
+} // namespace
+
+Scanned scanAnswer(Dialog& dialog, std::int64_t echoedUpTo, bool keepDigits)
+{
+    Reader& input = *dialog.input;
+    const bool typed = dialog.streams.atTerminal;
+    Scanned scanned;
+    if (typed && skipToAnswer(dialog, echoedUpTo)) {
+        scanned.kind = Scan::emptyLine;
+        return scanned;
+    }
+    int ch = typed ? input.peek() : input.skipBlanks();
+    if (ch == Reader::end) {
+        return scanned;
+    }
+    const bool negative = ch == '-';
+    if (ch == '-' || ch == '+') {
+        keep(scanned.token, ch);
+        input.take();
+        ch = input.peek();
+    }
+    const bool hasDigits = isDigit(ch);
+    ch = takeDigits(input, ch, scanned, keepDigits);
+    if (hasDigits && (!typed || ch == Reader::end || isSpace(ch))) {
+        scanned.kind = Scan::number;
+        scanned.value = negative ? -scanned.value : scanned.value;
+        dialog.lineHasAnswer = typed;
+        return scanned;
+    }
+    // The rest of a bad token, which at a terminal is taken whole and from a file no further than
+    // its error line shows.
+    for (; ch != Reader::end && !isSpace(ch) &&
+           (typed || scanned.token.length < scanned.token.text.size());
+         ch = input.peek()) {
+        keep(scanned.token, ch);
+        input.take();
+    }
+    scanned.kind = Scan::notNumber;
+    return scanned;
+}
+
+void dropLine(Dialog& dialog)
+{
+    Reader& input = *dialog.input;
+    int ch = input.peek();
+    for (; ch != Reader::end && !isLineEnd(ch); ch = input.peek()) {
+        input.take();
+    }
+    if (ch != Reader::end) {
+        input.take();
+    }
+    dialog.lineHasAnswer = false;
+}
