@@ -28,7 +28,7 @@ private:
     bool typed = false;
     // On Windows, how many bytes of a file's last read came after the Ctrl-Z that ends its input;
     // -1 until one came.
-    std::ptrdiff_t afterEnd = -1;
+    [[maybe_unused]] std::ptrdiff_t afterEnd = -1;
 };
 
 // Makes Ctrl-C at a Windows console end the program as it ends a console program there, with
