@@ -40,13 +40,14 @@ public:
     // the next reader of the file starts right after the last character taken.
     virtual void giveBack(std::ptrdiff_t /*count*/) {}
 
+    virtual ~Source() = default;
+
 protected:
     Source() = default;
     Source(const Source&) = default;
     Source(Source&&) = default;
     Source& operator=(const Source&) = default;
     Source& operator=(Source&&) = default;
-    ~Source() = default;
 };
 
 // The one reader of a program's input: it reads a block at a time from its source and hands the
@@ -88,36 +89,36 @@ public:
     int skipDigits();
 
     // Whether input has ended or a read failed: nothing more comes.
-    bool ended() const
+    [[nodiscard]] bool ended() const
     {
         return reachedEnd;
     }
 
     // The system's error number of the read that failed; 0 where none did.
-    int error() const
+    [[nodiscard]] int error() const
     {
         return readError;
     }
 
     // How many characters have been taken since the first read.
-    std::int64_t position() const
+    [[nodiscard]] std::int64_t position() const
     {
         return takenBefore + (next - block.data());
     }
 
     // How many characters were read and not taken, and of those, how many come up to and with
     // the next line end.
-    std::int64_t held() const
+    [[nodiscard]] std::int64_t held() const
     {
         return stop - next;
     }
-    std::int64_t heldThroughLineEnd() const;
+    [[nodiscard]] std::int64_t heldThroughLineEnd() const;
 
     // How many characters wait in the source, not read yet.
-    long waiting() const;
+    [[nodiscard]] long waiting() const;
 
     // The last character taken; end before the first.
-    int lastTaken() const;
+    [[nodiscard]] int lastTaken() const;
 
     // Gives back to the source what was read and not taken, and takes nothing more.
     void giveBack();
@@ -127,12 +128,11 @@ private:
     int refill();
 
     Source* source = nullptr;
-    const char* next = nullptr;   // the next character in the block
-    const char* stop = nullptr;   // where the last read's characters end
-    std::int64_t takenBefore = 0; // characters taken from earlier blocks
-    int lastOfEarlier = end;      // the last character taken from earlier blocks
-    bool reachedEnd = false;      // input has ended or a read failed
-    int readError = 0;            // the failed read's error number
-    std::array<char, 65536>
-        block; // NOLINT(cppcoreguidelines-pro-type-member-init): a read fills it
+    const char* next = nullptr;      // the next character in the block
+    const char* stop = nullptr;      // where the last read's characters end
+    std::int64_t takenBefore = 0;    // characters taken from earlier blocks
+    int lastOfEarlier = end;         // the last character taken from earlier blocks
+    bool reachedEnd = false;         // input has ended or a read failed
+    int readError = 0;               // the failed read's error number
+    std::array<char, 65536> block{}; // what the last read brought
 };

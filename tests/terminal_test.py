@@ -1,7 +1,9 @@
 """Talks to a program through a pseudo-terminal, as a person at a terminal would, and checks the
 screen that the person sees and what went elsewhere.
 
-    terminal_test.py COMMAND...
+    terminal_test.py [--scenario NAME] COMMAND...
+
+With --scenario, only the scenario of that name runs (for example "bad count asked again").
 
 Standard input is always the terminal. A scenario puts standard output and standard error on the
 terminal or on pipes (as `> out.txt` or `2> err.txt` would put them elsewhere), types each answer
@@ -303,11 +305,14 @@ def queued(terminal):
 
 def main():
     command = sys.argv[1:]
+    only = None
+    if command[:1] == ["--scenario"]:
+        only, command = command[1], command[2:]
     program = os.path.basename(command[-1]).split(".")[0]
     failures = []
     ran = 0
     for scenario in SCENARIOS:
-        if scenario.program != program:
+        if scenario.program != program or only not in (None, scenario.name):
             continue
         ran += 1
         screen, stdout, stderr, status, left, failure = run(command, scenario)
@@ -320,9 +325,9 @@ def main():
     for failure in failures:
         print(f"{program}: {failure}", file=sys.stderr)
     if ran == 0:
-        print(f"{program}: no scenario", file=sys.stderr)
+        print(f"{program}: no scenario" + (f" named {only!r}" if only else ""), file=sys.stderr)
         return 1
-    print(f"{program}: {ran} scenarios, {len(failures)} failed")
+    print(f"{program}: {ran} scenario{'' if ran == 1 else 's'}, {len(failures)} failed")
     return 1 if failures else 0
 
 

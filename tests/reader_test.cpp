@@ -1,0 +1,135 @@
+#include "reader.hpp"
+#include "test_input.hpp"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Run { blanks, zeros, digits };
+
+struct Skip {
+    const char* name;
+    const char* text;
+    Run run;
+    int next;     // the character that the skip gives
+    int position; // how many characters it took
+};
+
+class ReaderSkips : public testing::TestWithParam<Skip> {};
+
+// Each run is skipped whole, whether it lies within one read or goes on across several.
+TEST_P(ReaderSkips, TakeTheRunAndGiveWhatFollows)
+{
+    const Skip& given = GetParam();
+    for (const std::size_t readSize :
+         {TestInput::whole, std::size_t{1}, std::size_t{2}, std::size_t{7}}) {
+        SCOPED_TRACE("reads of " + std::to_string(readSize));
+        TestInput source({given.text}, readSize);
+        Reader input;
+        input.readFrom(source);
+        const int next = given.run == Run::blanks  ? input.skipBlanks()
+                         : given.run == Run::zeros ? input.skipZeros()
+                                                   : input.skipDigits();
+        EXPECT_EQ(next, given.next);
+        EXPECT_EQ(input.position(), given.position);
+        EXPECT_EQ(input.peek(), given.next); // nothing taken past the run
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs,
+    ReaderSkips,
+    testing::Values(Skip{"Blanks", " \t\n\v\f\r x", Run::blanks, 'x', 7},
+                    Skip{"NoBlank", "x ", Run::blanks, 'x', 0},
+                    Skip{"BlanksToTheEnd", "                    ", Run::blanks, Reader::end, 20},
+                    Skip{"Zeros", "0000000000000000000012", Run::zeros, '1', 20},
+                    Skip{"ZerosThenBlank", "00 0", Run::zeros, ' ', 2},
+                    Skip{"Digits", "12345678901234567890-", Run::digits, '-', 20},
+                    Skip{"DigitsToTheEnd", "9876543210", Run::digits, Reader::end, 10},
+                    Skip{"ByteAboveAscii", "  \xa0", Run::blanks, 0xa0, 2}),
+    [](const testing::TestParamInfo<Skip>& tested) { return tested.param.name; });
+
+// What the reader tells of itself stays true across the end of a read.
+TEST(Reader, KnowsWhatWasTakenAndWhatIsHeldAcrossReads)
+{
+    TestInput source({"ab\ncd"}, 3);
+    Reader input;
+    input.readFrom(source);
+    EXPECT_EQ(input.lastTaken(), Reader::end);
+    EXPECT_EQ(input.peek(), 'a');
+    EXPECT_EQ(input.held(), 3);
+    EXPECT_EQ(input.heldThroughLineEnd(), 3);
+    EXPECT_EQ(input.waiting(), 2); // the rest of the chunk that the read began
+    input.take();
+    input.take();
+    input.take();
+    EXPECT_EQ(input.peek(), 'c'); // a second read
+    EXPECT_EQ(input.lastTaken(), '\n');
+    EXPECT_EQ(input.position(), 3);
+    EXPECT_EQ(input.held(), 2);
+    EXPECT_EQ(input.heldThroughLineEnd(), 2); // no line end: all that is held
+    input.take();
+    input.take();
+    EXPECT_EQ(input.peek(), Reader::end);
+    EXPECT_TRUE(input.ended());
+    EXPECT_EQ(input.error(), 0);
+    EXPECT_EQ(input.lastTaken(), 'd');
+    EXPECT_EQ(input.position(), 5);
+}
+
+// Reads that fail, and notes what is given back.
+class Failing : public Source {
+public:
+    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
+    {
+        reads++;
+        if (reads == 1) {
+            into[0] = '7';
+            into[1] = ' ';
+            return 2;
+        }
+        errno = EIO;
+        return -1;
+    }
+
+    void giveBack(std::ptrdiff_t count) override
+    {
+        givenBack.push_back(count);
+    }
+
+    int reads = 0;
+    std::vector<std::ptrdiff_t> givenBack;
+};
+
+TEST(Reader, AFailedReadEndsTheInputWithItsErrorNumber)
+{
+    Failing source;
+    Reader input;
+    input.readFrom(source);
+    EXPECT_EQ(input.skipDigits(), ' ');
+    EXPECT_EQ(input.skipBlanks(), Reader::end);
+    EXPECT_TRUE(input.ended());
+    EXPECT_EQ(input.error(), EIO);
+    EXPECT_EQ(input.peek(), Reader::end);
+    EXPECT_EQ(source.reads, 2); // never asked again
+}
+
+TEST(Reader, GivesBackWhatIsHeldAndTakesNothingMore)
+{
+    Failing source;
+    Reader input;
+    input.readFrom(source);
+    EXPECT_EQ(input.peek(), '7');
+    input.take();
+    input.giveBack();
+    EXPECT_EQ(source.givenBack, std::vector<std::ptrdiff_t>{1});
+    EXPECT_EQ(input.peek(), Reader::end);
+    EXPECT_EQ(input.position(), 1);
+    EXPECT_EQ(input.lastTaken(), '7');
+    EXPECT_EQ(source.reads, 1);
+}
+
+} // namespace
