@@ -20,9 +20,13 @@ template <typename InRun> int Reader::skipRun(InRun inRun)
 {
     int ch = peek();
     while (ch != end && inRun(ch)) {
-        while (next != stop && inRun(*next)) {
-            next++;
+        // A local pointer: the bytes read could alias the member, which would then be stored and
+        // loaded again at every step.
+        const char* at = next;
+        while (at != stop && inRun(*at)) {
+            at++;
         }
+        next = at;
         ch = peek();
     }
     return ch;
