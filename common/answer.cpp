@@ -40,7 +40,7 @@ Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
     if (refused && dialog.streams.atTerminal) {
         dropLine(dialog);
     }
-    noteRead(dialog, echoed, endedBefore);
+    noteRead(dialog, echoed);
     Fault fault;
     fault.answer = i;
     fault.scanned = &scanned;

@@ -114,7 +114,7 @@ std::int64_t echoedUpTo(const Dialog& dialog)
     return input.position() + input.held() + input.waiting();
 }
 
-void noteRead(Dialog& dialog, std::int64_t echoed, bool endedBefore)
+void noteRead(Dialog& dialog, std::int64_t echoed)
 {
     if (!dialog.streams.atTerminal) {
         return;
@@ -127,7 +127,7 @@ void noteRead(Dialog& dialog, std::int64_t echoed, bool endedBefore)
     }
     // Only the end of input leaves the cursor after what it cut short; a failed read says nothing
     // of the screen.
-    if (!input.ended() || endedBefore || input.error() != 0) {
+    if (!input.ended() || input.error() != 0) {
         return;
     }
     const int last = input.lastTaken();

@@ -23,9 +23,9 @@ void noteTextWritten(Dialog& dialog);
 // a person types an answer only once its prompt shows.
 std::int64_t echoedUpTo(const Dialog& dialog);
 
-// After an answer was read, given what echoedUpTo said before its prompt and whether the input
-// had ended before: where the cursor stands once the terminal has echoed what was taken.
-void noteRead(Dialog& dialog, std::int64_t echoed, bool endedBefore);
+// After an answer was read, given what echoedUpTo said before its prompt: where the cursor stands
+// once the terminal has echoed what was taken.
+void noteRead(Dialog& dialog, std::int64_t echoed);
 
 bool cursorAtLineStart(const Dialog& dialog);
 

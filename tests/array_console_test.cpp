@@ -665,16 +665,19 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Pasted,
     AtTerminal,
-    testing::Values(Typed{"PastedLf",
-                          {"5\n1\n2\nx\n3\n4\n5\n"},
-                          {1, 2, 3, 4, 5},
-                          "nr elem = v[1] = v[2] = v[3] = v[3] = v[4] = v[5] = ",
-                          "\np: v[3]: not an integer: \"x\"\n"},
-                    Typed{"PastedCr",
-                          {"3\r4\rx\r5\r200\r6\r"},
-                          {4, 5, 200},
-                          "nr elem = v[1] = v[2] = v[2] = v[3] = ",
-                          "\np: v[2]: not an integer: \"x\"\n"}),
+    testing::Values(
+        Typed{"PastedLf",
+              {"5\n1\n2\nx\n3\n4\n5\n"},
+              {1, 2, 3, 4, 5},
+              "nr elem = v[1] = v[2] = v[3] = v[3] = v[4] = v[5] = ",
+              "\np: v[3]: not an integer: \"x\"\n"},
+        // The last of the pasted lines stood on the screen before the prompt too.
+        Typed{"PastedEmptyLineLast", {"2\n4\n\n", "5\n"}, {4, 5}, "nr elem = v[1] = v[2] = ", ""},
+        Typed{"PastedCr",
+              {"3\r4\rx\r5\r200\r6\r"},
+              {4, 5, 200},
+              "nr elem = v[1] = v[2] = v[2] = v[3] = ",
+              "\np: v[2]: not an integer: \"x\"\n"}),
     caseName<Typed>);
 
 // A Windows console echoes a typed line when the program reads it, the line of Ctrl-Z and Enter
