@@ -76,7 +76,7 @@ Scanned scanAnswer(Dialog& dialog, std::int64_t echoedUpTo, bool keepDigits)
         scanned.kind = Scan::emptyLine;
         return scanned;
     }
-    int ch = typed ? input.peek() : input.skipBlanks();
+    int ch = input.skipBlanks();
     if (ch == Reader::end) {
         return scanned;
     }

@@ -496,6 +496,22 @@ TEST_F(ConsoleTest, FailedReadInARefusedLineGivesTheSystemsReason)
     EXPECT_EQ(err.str(), "p: nr elem: read error: " + ioError + "\n");
 }
 
+// A failed read ends the dialog as the end of input does: where standard output shows on the
+// screen and error lines go elsewhere, its screen line is ended, so that the shell's prompt starts
+// a line of its own.
+TEST_F(ConsoleTest, FailedReadEndsTheScreenLineOfThePrompts)
+{
+    FailingRead failing;
+    readFrom(failing);
+    dialog.streams.atTerminal = true;
+    dialog.streams.showsPrompts = true;
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    EXPECT_EQ(out.str(), "nr elem = \n");
+    EXPECT_EQ(err.str(), "p: nr elem: read error: " + ioError + "\n");
+}
+
 // A later dialog, such as heapmax's next run, finds the input failed and asks nothing of it.
 TEST_F(ConsoleTest, FailedReadIsFinal)
 {
@@ -568,6 +584,12 @@ INSTANTIATE_TEST_SUITE_P(
               {4, 5, 6},
               "nr elem = v[1] = v[2] = v[2] = v[3] = ",
               "\np: v[2]: not an integer: \"x\"\n"},
+        // A number out of range is refused as a bad token is: the rest of its line goes too.
+        Typed{"OutOfRangeDropsItsLine",
+              {"1\n", "2147483648 5\n", "6\n"},
+              {6},
+              "nr elem = v[1] = v[1] = ",
+              "p: v[1]: " + outOfRange + "\n"},
         Typed{"DecimalPoint",
               {"3.5 2\n", "2 1 2\n"},
               {1, 2},
