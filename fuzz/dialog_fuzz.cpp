@@ -133,8 +133,8 @@ Lines countLines(const std::string& errors, const char* name, bool terminal)
     return lines;
 }
 
-// The fuzzer's bytes as standard input: at a terminal one line a read, as a terminal brings typed
-// lines; from a file a few bytes a read, so that every run of blanks, zeros or digits also crosses
+// The fuzzer's bytes as standard input: at a terminal one line per read, as a terminal brings typed
+// lines; from a file a few bytes per read, so that every run of blanks, zeros or digits also crosses
 // a read's end.
 class FuzzInput : public Source {
 public:

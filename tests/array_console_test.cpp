@@ -226,7 +226,7 @@ TEST_F(ConsoleTest, CapacityIsTheLargestCountAccepted)
 }
 
 // Sees what standard output has let through each time the dialog reads standard input, one
-// character a read.
+// character per read.
 class SeenAtRead : public Source {
 public:
     SeenAtRead(std::string t, const std::ostringstream& s) : typed(std::move(t)), shown(s) {}
@@ -344,7 +344,7 @@ TEST(MaximTest, LooksAtTheCountOnly)
     EXPECT_EQ(maxim(2, b.data()), 2);
 }
 
-// Gives its text one character a read, then says end of input, and counts how often it is asked
+// Gives its text one character per read, then says end of input, and counts how often it is asked
 // for more after that: a terminal would wait for another Ctrl-D each time.
 class EndsOnce : public Source {
 public:
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Input,
                              return tested.param ? "AtATerminal" : "FromAFile";
                          });
 
-// A token that never ends, as `yes` writes one into a pipe, 64 bytes a read; it gives up, as if
+// A token that never ends, as `yes` writes one into a pipe, 64 bytes per read; it gives up, as if
 // its input ended, after far more than a bad token's line shows.
 class EndlessToken : public Source {
 public:

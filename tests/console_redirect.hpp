@@ -29,7 +29,7 @@ protected:
         std::cout.clear();
     }
 
-    // Standard input holds text, as a file would, brought at most readSize bytes a read.
+    // Standard input holds text, as a file would, brought at most readSize bytes per read.
     void type(const std::string& text, std::size_t readSize = TestInput::whole)
     {
         testInput = TestInput({text}, readSize);
