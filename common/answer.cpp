@@ -30,18 +30,22 @@ Reason refusal(const Scanned& scanned, int i)
 Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
 {
     const Reader& input = *dialog.input;
-    const std::int64_t echoed = echoedUpTo(dialog);
-    std::cout.flush();
+    const std::int64_t shown = shownBeforePrompt(dialog);
+    Fault fault;
+    // A prompt that cannot be shown asks nothing: the program ends before it takes any input.
+    if (!std::cout.flush()) {
+        fault.reason = Reason::writeError;
+        writeErrorLine(dialog, fault);
+        return Answer::ended;
+    }
     const bool endedBefore = input.ended();
-    const Scanned scanned = scanAnswer(dialog, echoed, i == countIndex);
+    const Scanned scanned = scanAnswer(dialog, shown, i == countIndex);
     const bool refused = scanned.kind == Scan::notNumber ||
                          (scanned.kind == Scan::number && !isInRange(scanned.value, i, capacity));
     // At a terminal the rest of a refused answer's line goes with it; its prompt comes again.
     if (refused && dialog.streams.atTerminal) {
         dropLine(dialog);
     }
-    noteRead(dialog, echoed);
-    Fault fault;
     fault.answer = i;
     fault.scanned = &scanned;
     fault.capacity = capacity;

@@ -31,10 +31,11 @@ void StandardInput::prepare(bool atTerminal)
     typed = atTerminal;
 }
 
-// In canonical mode a terminal's read brings one typed line at most.
+// A terminal is read one byte per read, so that the program takes no typed line but those it
+// reads: a read may bring several lines, typed ahead in raw mode or after stty -icanon.
 std::ptrdiff_t StandardInput::read(char* into, std::size_t size)
 {
-    return ::read(STDIN_FILENO, into, size);
+    return ::read(STDIN_FILENO, into, typed ? 1 : size);
 }
 
 long StandardInput::waiting()

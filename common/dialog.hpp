@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class Reader;
 
 // What every function of the dialog needs: whose dialog it is, where the standard streams go, the
@@ -17,10 +19,19 @@ struct Streams {
     bool echoesWhenRead = false; // a Windows console, which echoes a typed line as it is read
 };
 
-// Where the cursor stands on the screen. Only the screen module (screen.cpp) reads or changes it.
+// Where the cursor stands on the screen, and how much of the typed input the screen shows. Only
+// the screen module (screen.cpp) reads or changes it.
+enum class Place {
+    lineStart,   // at the start of a screen line
+    afterText,   // after a text of the program's
+    afterTyping, // after typing with no line end, which Ctrl-D cut short
+};
+
 struct Cursor {
-    bool atLineStart = true; // the cursor stands at the start of a screen line
-    bool cutShort = false;   // Ctrl-D cut typing short, and nothing was written since
+    Place at = Place::lineStart;
+    std::int64_t shown = 0; // the input's position up to which the screen shows the typing
+    bool byTyping = false;  // the typing shown is the last thing on the screen
+    bool endShown = false;  // a Windows console has echoed the line of the input's end
 };
 
 struct Dialog {

@@ -23,6 +23,17 @@ struct Running {
 };
 Running running;
 
+// At a terminal the rest of the typed line that the last answer came from goes with the program,
+// as far as it has arrived, so that none of it reaches the shell; the lines after it stay there.
+void takeRestOfLine(Dialog& dialog)
+{
+    Reader& input = *dialog.input;
+    const int last = input.lastRead();
+    if (dialog.streams.atTerminal && last != Reader::end && !isLineEnd(last)) {
+        input.readLineAhead();
+    }
+}
+
 // The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
 // enough, the runtime has no room for the exception either, and would abort.
 
@@ -43,6 +54,7 @@ Running running;
     Fault fault;
     fault.reason = Reason::outOfMemory;
     writeErrorLine(*running.dialog, fault);
+    takeRestOfLine(*running.dialog);
     running.dialog->input->giveBack();
     if (ownConsoleWindow()) {
         holdWindow(cursorAtLineStart(*running.dialog));
@@ -63,15 +75,15 @@ void startProgram(Dialog& dialog, const char* name)
     running.standardInput.prepare(dialog.streams.atTerminal);
     running.input.readFrom(running.standardInput);
     dialog.input = &running.input;
-    if (dialog.streams.atTerminal) {
-        watchCtrlC();
-    }
+    watchCtrlC();
     watchMemory(dialog);
 }
 
 int endProgram(Dialog& dialog, bool ok)
 {
     unwatchMemory();
+    takeRestOfLine(dialog);
+    endTypedLine(dialog);
     dialog.input->giveBack();
     const int status = finish(dialog, ok);
     if (ownConsoleWindow()) {

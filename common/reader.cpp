@@ -47,10 +47,20 @@ int Reader::skipDigits()
     return skipRun([](int ch) { return isDigit(ch); });
 }
 
-std::int64_t Reader::heldThroughLineEnd() const
+void Reader::readLineAhead()
 {
-    const char* const lineEnd = std::find(next, stop, '\n');
-    return lineEnd == stop ? held() : lineEnd + 1 - next;
+    char* const blockEnd = block.data() + block.size();
+    const auto heldLineEnd = [this] {
+        return std::find_if(next, static_cast<const char*>(stop), isLineEnd) != stop;
+    };
+    while (!reachedEnd && stop != blockEnd && !heldLineEnd() && source->waiting() > 0) {
+        const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
+        if (got <= 0) {
+            noteEnd(got);
+            return;
+        }
+        stop += got;
+    }
 }
 
 long Reader::waiting() const
@@ -63,6 +73,11 @@ int Reader::lastTaken() const
     return next != block.data() ? static_cast<unsigned char>(next[-1]) : lastOfEarlier;
 }
 
+int Reader::lastRead() const
+{
+    return stop != block.data() ? static_cast<unsigned char>(stop[-1]) : lastOfEarlier;
+}
+
 void Reader::giveBack()
 {
     source->giveBack(held());
@@ -70,6 +85,12 @@ void Reader::giveBack()
     takenBefore = position();
     next = block.data();
     stop = block.data();
+    reachedEnd = true;
+}
+
+void Reader::noteEnd(std::ptrdiff_t got)
+{
+    readError = got < 0 ? errno : 0;
     reachedEnd = true;
 }
 
@@ -84,8 +105,7 @@ int Reader::refill()
     stop = block.data();
     const std::ptrdiff_t got = source->read(block.data(), block.size());
     if (got <= 0) {
-        readError = got < 0 ? errno : 0;
-        reachedEnd = true;
+        noteEnd(got);
         return end;
     }
     stop = block.data() + got;

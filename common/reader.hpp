@@ -106,19 +106,22 @@ public:
         return takenBefore + (next - block.data());
     }
 
-    // How many characters were read and not taken, and of those, how many come up to and with
-    // the next line end.
+    // How many characters were read and not taken.
     [[nodiscard]] std::int64_t held() const
     {
         return stop - next;
     }
-    [[nodiscard]] std::int64_t heldThroughLineEnd() const;
 
     // How many characters wait in the source, not read yet.
     [[nodiscard]] long waiting() const;
 
-    // The last character taken; end before the first.
+    // The last character taken, and the last read; end before the first.
     [[nodiscard]] int lastTaken() const;
+    [[nodiscard]] int lastRead() const;
+
+    // Reads on, taking nothing, until a line end is held or the source holds nothing more that a
+    // read would bring at once: at a terminal, what has arrived of the typed line being read.
+    void readLineAhead();
 
     // Gives back to the source what was read and not taken, and takes nothing more.
     void giveBack();
@@ -126,10 +129,12 @@ public:
 private:
     template <typename InRun> int skipRun(InRun inRun);
     int refill();
+    // Notes a read that gave got, 0 or less: the end of input, or a failed read.
+    void noteEnd(std::ptrdiff_t got);
 
     Source* source = nullptr;
     const char* next = nullptr;      // the next character in the block
-    const char* stop = nullptr;      // where the last read's characters end
+    char* stop = nullptr;            // where the characters read end
     std::int64_t takenBefore = 0;    // characters taken from earlier blocks
     int lastOfEarlier = end;         // the last character taken from earlier blocks
     bool reachedEnd = false;         // input has ended or a read failed

@@ -15,13 +15,13 @@ void keep(Token& token, int ch)
 // At a terminal, takes the white space before an answer; true where it held an empty line typed
 // after the prompt. A line end that follows an answer only ends that answer's line, and the LF of
 // a CR LF ends none.
-bool skipToAnswer(Dialog& dialog, std::int64_t echoedUpTo)
+bool skipToAnswer(Dialog& dialog, std::int64_t shown)
 {
     Reader& input = *dialog.input;
     for (int ch = input.peek(); isSpace(ch); ch = input.peek()) {
         const bool endsLine = isLineEnd(ch) && !(ch == '\n' && input.lastTaken() == '\r');
         input.take();
-        const bool typedAfter = input.position() > echoedUpTo;
+        const bool typedAfter = input.position() > shown;
         if (endsLine && !dialog.lineHasAnswer && typedAfter) {
             return true;
         }
@@ -67,12 +67,12 @@ int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
 
 } // namespace
 
-Scanned scanAnswer(Dialog& dialog, std::int64_t echoedUpTo, bool keepDigits)
+Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits)
 {
     Reader& input = *dialog.input;
     const bool typed = dialog.streams.atTerminal;
     Scanned scanned;
-    if (typed && skipToAnswer(dialog, echoedUpTo)) {
+    if (typed && skipToAnswer(dialog, shown)) {
         scanned.kind = Scan::emptyLine;
         return scanned;
     }

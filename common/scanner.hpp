@@ -35,9 +35,9 @@ struct Scanned {
 
 // Reads the next answer from the dialog's input, keeping a number's digits where keepDigits says.
 // At a terminal an answer is the whole typed token, and an empty line counts only where its line
-// end comes after echoedUpTo, the reader's position up to which the screen showed the typing
-// before the prompt. From a file a number ends at its last digit.
-Scanned scanAnswer(Dialog& dialog, std::int64_t echoedUpTo, bool keepDigits);
+// end comes after shown, the reader's position up to which the screen showed the typing before
+// the prompt. From a file a number ends at its last digit.
+Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits);
 
 // Takes the rest of the typed line, its line end included, and nothing after it.
 void dropLine(Dialog& dialog);

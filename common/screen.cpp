@@ -13,16 +13,53 @@
 namespace {
 
 // Ends the screen line that the cursor stands in: through standard error where it reaches the
-// screen, so that standard output keeps only the dialog's texts, else through standard output.
+// screen, so that standard output keeps only the dialog's texts, else through standard output
+// where that does.
 void endScreenLine(Dialog& dialog)
 {
     if (dialog.streams.showsErrors) {
         std::cerr.put('\n');
         std::cerr.flush();
-    } else {
+    } else if (dialog.streams.showsPrompts) {
         std::cout.put('\n');
+    } else {
+        return;
     }
-    dialog.cursor.atLineStart = true;
+    dialog.cursor.at = Place::lineStart;
+    dialog.cursor.byTyping = false;
+}
+
+// Looks at the typing that has reached the screen: where it is the last thing there, the cursor
+// stands after it. At a POSIX terminal, where readAhead allows and the dialog has read already,
+// it first reads what has arrived of the typed line being read, to see whether it has a line end.
+void lookAtTyping(Dialog& dialog, bool readAhead)
+{
+    if (!dialog.streams.atTerminal) {
+        return;
+    }
+    Reader& input = *dialog.input;
+    Cursor& cursor = dialog.cursor;
+    if (readAhead && input.lastRead() != Reader::end) {
+        input.readLineAhead();
+    }
+    const long waiting = input.waiting();
+    const std::int64_t arrived = input.position() + input.held() + waiting;
+    if (arrived > cursor.shown) {
+        cursor.shown = arrived;
+        cursor.byTyping = true;
+    }
+    if (cursor.byTyping) {
+        // Lines typed ahead past those read are taken to end with a line end, as they nearly
+        // always do: only reading them would tell.
+        const bool lineEnded = waiting > 0 || isLineEnd(input.lastRead());
+        cursor.at = lineEnded ? Place::lineStart : Place::afterTyping;
+    }
+    if (dialog.streams.echoesWhenRead && input.ended() && input.error() == 0 && !cursor.endShown) {
+        // A Windows console has echoed the line of its Ctrl-Z whole, Enter included.
+        cursor.endShown = true;
+        cursor.at = Place::lineStart;
+        cursor.byTyping = false;
+    }
 }
 
 // An error line as it is formed; text past the buffer's end is cut, and the line end always fits.
@@ -91,64 +128,48 @@ void addCount(Line& line, const Scanned& count)
 
 void startText(Dialog& dialog, bool askedAgain)
 {
-    const bool lineOpen = dialog.streams.showsPrompts && !dialog.cursor.atLineStart;
-    if (lineOpen && (askedAgain || dialog.cursor.cutShort)) {
+    lookAtTyping(dialog, true);
+    const Place at = dialog.cursor.at;
+    if (dialog.streams.showsPrompts &&
+        (at == Place::afterTyping || (askedAgain && at != Place::lineStart))) {
         endScreenLine(dialog);
     }
-    dialog.cursor.cutShort = false;
 }
 
 void noteTextWritten(Dialog& dialog)
 {
     if (dialog.streams.showsPrompts) {
-        dialog.cursor.atLineStart = false;
+        dialog.cursor.at = Place::afterText;
+        dialog.cursor.byTyping = false;
     }
 }
 
-std::int64_t echoedUpTo(const Dialog& dialog)
+std::int64_t shownBeforePrompt(Dialog& dialog)
 {
-    const Reader& input = *dialog.input;
-    if (dialog.streams.echoesWhenRead) {
-        return input.position() + (dialog.lineHasAnswer ? input.heldThroughLineEnd() : 0);
-    }
-    return input.position() + input.held() + input.waiting();
+    lookAtTyping(dialog, true);
+    return dialog.cursor.shown;
 }
 
-void noteRead(Dialog& dialog, std::int64_t echoed)
+void endTypedLine(Dialog& dialog)
 {
-    if (!dialog.streams.atTerminal) {
-        return;
-    }
-    const Reader& input = *dialog.input;
-    // Typing after the prompt reached the program only once the terminal had echoed its line
-    // whole, the line end included.
-    if (input.position() > echoed) {
-        dialog.cursor.atLineStart = true;
-    }
-    // Only the end of input leaves the cursor after what it cut short; a failed read says nothing
-    // of the screen.
-    if (!input.ended() || input.error() != 0) {
-        return;
-    }
-    const int last = input.lastTaken();
-    if (dialog.streams.echoesWhenRead) {
-        // A Windows console has echoed the line of its Ctrl-Z whole, Enter included.
-        dialog.cursor.atLineStart = true;
-    } else if (last != Reader::end && !isLineEnd(last)) {
-        dialog.cursor.atLineStart = false;
-        dialog.cursor.cutShort = true;
+    lookAtTyping(dialog, false);
+    if (dialog.cursor.at == Place::afterTyping) {
+        endScreenLine(dialog);
     }
 }
 
 bool cursorAtLineStart(const Dialog& dialog)
 {
-    return dialog.cursor.atLineStart;
+    return dialog.cursor.at == Place::lineStart;
 }
 
 void writeErrorLine(Dialog& dialog, const Fault& fault)
 {
+    // Only a refused answer is read on from, after its line.
+    lookAtTyping(dialog, fault.reason == Reason::notInteger || fault.reason == Reason::outOfRange ||
+                             fault.reason == Reason::countOutOfRange);
     Line line;
-    if (dialog.streams.showsErrors && !dialog.cursor.atLineStart) {
+    if (dialog.streams.showsErrors && dialog.cursor.at != Place::lineStart) {
         add(line, "\n");
     }
     add(line, dialog.program);
@@ -195,13 +216,14 @@ void writeErrorLine(Dialog& dialog, const Fault& fault)
     std::cerr.write(line.text.data(), static_cast<std::streamsize>(line.length));
     std::cerr.flush();
     if (dialog.streams.showsErrors) {
-        dialog.cursor.atLineStart = true;
+        dialog.cursor.at = Place::lineStart;
+        dialog.cursor.byTyping = false;
     }
     // The last screen line of a program whose error lines go elsewhere: ended, so that what comes
     // next (the shell's prompt) starts a line of its own.
     const bool ends = fault.reason == Reason::endOfInput || fault.reason == Reason::readError;
     if (ends && dialog.streams.showsPrompts && !dialog.streams.showsErrors &&
-        !dialog.cursor.atLineStart) {
+        dialog.cursor.at != Place::lineStart) {
         endScreenLine(dialog);
     }
 }

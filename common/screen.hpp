@@ -9,23 +9,23 @@
 // asked again and each error line on a screen line of its own, and the error lines themselves.
 // Only this module moves the cursor.
 
-// Before the dialog writes a prompt or its echo line: ends the screen line that holds typing that
-// Ctrl-D cut short, and, before a prompt asked again, any screen line that the cursor stands in.
+// Before the dialog writes a prompt or its echo line: where typing with no line end (cut short by
+// Ctrl-D) is the last thing on the screen, and before a prompt asked again wherever the cursor
+// stands inside a screen line, ends that line, once.
 void startText(Dialog& dialog, bool askedAgain);
 
-// After the dialog wrote a text: where the screen shows it, the cursor stands inside a screen
-// line.
+// After the dialog wrote a text: where the screen shows it, the cursor stands after it.
 void noteTextWritten(Dialog& dialog);
 
-// The reader's position up to which the screen already shows the input to come: on POSIX what
-// waits in the reader and in the terminal's queue, echoed as it arrived; in a Windows console the
-// rest of the last answer's line, echoed as it was read. Asked before the prompt is flushed, since
-// a person types an answer only once its prompt shows.
-std::int64_t echoedUpTo(const Dialog& dialog);
+// The reader's position up to which the screen shows the typing before a prompt: at a POSIX
+// terminal all that has arrived, echoed as it arrived; in a Windows console what has been read,
+// echoed as it was read. Asked before the prompt is flushed, since a person types an answer only
+// once its prompt shows.
+std::int64_t shownBeforePrompt(Dialog& dialog);
 
-// After an answer was read, given what echoedUpTo said before its prompt: where the cursor stands
-// once the terminal has echoed what was taken.
-void noteRead(Dialog& dialog, std::int64_t echoed);
+// At the program's end: where typing with no line end is the last thing on the screen, ends that
+// screen line, so that the shell's prompt starts a line of its own.
+void endTypedLine(Dialog& dialog);
 
 bool cursorAtLineStart(const Dialog& dialog);
 

@@ -484,7 +484,8 @@ TEST_F(ConsoleTest, FailedReadInANumberIsNoAnswer)
 }
 
 // At a terminal the rest of a refused answer's line is taken before its line is written: a read
-// that fails there ends the dialog with the system's reason, not with the refusal.
+// that fails there ends the dialog with the system's reason, not with the refusal, after the
+// typing that has no line end.
 TEST_F(ConsoleTest, FailedReadInARefusedLineGivesTheSystemsReason)
 {
     FailingRead failing("x ");
@@ -493,7 +494,7 @@ TEST_F(ConsoleTest, FailedReadInARefusedLineGivesTheSystemsReason)
     int n = 0;
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
-    EXPECT_EQ(err.str(), "p: nr elem: read error: " + ioError + "\n");
+    EXPECT_EQ(err.str(), "\np: nr elem: read error: " + ioError + "\n");
 }
 
 // A failed read ends the dialog as the end of input does: where standard output shows on the

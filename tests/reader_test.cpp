@@ -61,7 +61,7 @@ TEST(Reader, KnowsWhatWasTakenAndWhatIsHeldAcrossReads)
     EXPECT_EQ(input.lastTaken(), Reader::end);
     EXPECT_EQ(input.peek(), 'a');
     EXPECT_EQ(input.held(), 3);
-    EXPECT_EQ(input.heldThroughLineEnd(), 3);
+    EXPECT_EQ(input.lastRead(), '\n');
     EXPECT_EQ(input.waiting(), 2); // the rest of the chunk that the read began
     input.take();
     input.take();
@@ -70,7 +70,7 @@ TEST(Reader, KnowsWhatWasTakenAndWhatIsHeldAcrossReads)
     EXPECT_EQ(input.lastTaken(), '\n');
     EXPECT_EQ(input.position(), 3);
     EXPECT_EQ(input.held(), 2);
-    EXPECT_EQ(input.heldThroughLineEnd(), 2); // no line end: all that is held
+    EXPECT_EQ(input.lastRead(), 'd');
     input.take();
     input.take();
     EXPECT_EQ(input.peek(), Reader::end);
@@ -78,6 +78,32 @@ TEST(Reader, KnowsWhatWasTakenAndWhatIsHeldAcrossReads)
     EXPECT_EQ(input.error(), 0);
     EXPECT_EQ(input.lastTaken(), 'd');
     EXPECT_EQ(input.position(), 5);
+}
+
+// Reading ahead, as at a terminal read one byte per read, stops at the first line end held or
+// where nothing more waits, and takes nothing.
+TEST(Reader, ReadsAheadUpToALineEnd)
+{
+    TestInput source({"12 34\n56\n", "7"}, 1);
+    Reader input;
+    input.readFrom(source);
+    EXPECT_EQ(input.skipDigits(), ' ');
+    input.readLineAhead();
+    EXPECT_EQ(input.held(), 4); // " 34\n"
+    EXPECT_EQ(input.lastRead(), '\n');
+    input.readLineAhead();
+    EXPECT_EQ(input.held(), 4);
+    EXPECT_EQ(input.skipBlanks(), '3');
+    EXPECT_EQ(input.skipDigits(), '\n');
+    input.take();
+    input.readLineAhead();
+    EXPECT_EQ(input.held(), 3); // "56\n"
+    EXPECT_EQ(input.position(), 6);
+    EXPECT_EQ(input.skipDigits(), '\n');
+    input.take();
+    input.readLineAhead(); // a chunk that has not arrived: nothing waits
+    EXPECT_EQ(input.held(), 0);
+    EXPECT_EQ(input.peek(), '7');
 }
 
 // Reads that fail, and notes what is given back.

@@ -162,10 +162,12 @@ SCENARIOS = [
              [("nr elem = ", "2\n"), ("v[1] = ", "4 x 6\n"), ("v[2] = ", EOF_KEY)],
              'nr elem = 2\nv[1] = 4 x 6\nv[2] = \nstackmax: v[2]: not an integer: "x"\nv[2] = \n'
              "stackmax: v[2]: unexpected end of input\n", 1),
+    # The LF after the last CR stays: read one byte per read, the program cannot see that it is
+    # one without taking it.
     Scenario("type-ahead with CR LF line ends, from a terminal in raw mode", "stackmax",
              [("Max is 5", None)],
              "nr elem = v[1] = v[2] = vector is 4 5 \nMax is 5", 0, ahead="2\r\n4\r\n5\r\n",
-             raw_ahead=True),
+             raw_ahead=True, left="\n"),
     # Pasted CR LF line ends arrive as two line ends each: the empty lines ask nothing again.
     # The last one stays: the program cannot look at a line that it has not begun without
     # taking it.
