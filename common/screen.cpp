@@ -83,13 +83,14 @@ void addNumber(Line& line, long long number)
     add(line, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-// Adds a token so that no control character reaches the terminal; "..." where it goes on.
+// Adds a token so that no control character reaches the terminal, and a quote or a backslash in
+// it cannot be read as the token's end or as an escape; "..." where it goes on.
 void addToken(Line& line, const Token& token)
 {
     const char* hex = "0123456789abcdef";
     for (std::size_t at = 0; at < std::min(token.length, tokenShown); at++) {
         const auto ch = static_cast<unsigned char>(token.text.at(at));
-        if (ch >= ' ' && ch <= '~') {
+        if (ch >= ' ' && ch <= '~' && ch != '"' && ch != '\\') {
             add(line, std::string_view(token.text.data() + at, 1));
         } else {
             const std::array<char, 4> escaped = {'\\', 'x', hex[ch / 16], hex[ch % 16]};
@@ -166,8 +167,9 @@ bool cursorAtLineStart(const Dialog& dialog)
 void writeErrorLine(Dialog& dialog, const Fault& fault)
 {
     // Only a refused answer is read on from, after its line.
-    lookAtTyping(dialog, fault.reason == Reason::notInteger || fault.reason == Reason::outOfRange ||
-                             fault.reason == Reason::countOutOfRange);
+    lookAtTyping(dialog,
+                 fault.reason == Reason::notInteger || fault.reason == Reason::outOfRange ||
+                     fault.reason == Reason::countOutOfRange);
     Line line;
     if (dialog.streams.showsErrors && dialog.cursor.at != Place::lineStart) {
         add(line, "\n");
