@@ -37,17 +37,18 @@ OTHER_TERMINAL = "other terminal"  # a stream on a terminal that no typing reach
 class Scenario:
     """program: the program's name. streams: where standard output and standard error go.
     ahead: typed before the program starts; raw_ahead types it while the terminal is in raw mode,
-    as type-ahead arrives while a shell still holds the terminal. steps: what must have appeared on
+    as type-ahead arrives while a shell still holds the terminal. noncanonical: the terminal is in
+    non-canonical mode (stty -icanon) from the start, each read bringing what has arrived. steps: what must have appeared on
     standard output since the last step, then what is typed. screen, stdout, stderr: what the
     screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
     waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
-                 streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left=""):
+                 streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
-        self.left = left
+        self.left, self.noncanonical = left, noncanonical
 
 
 ON_PIPES = (PIPE, PIPE)
@@ -186,6 +187,37 @@ SCENARIOS = [
              [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY), ("5", EOF_KEY)],
              "nr elem = 1\nv[1] = 5\nvector is 5 \nMax is 5nr elem = \n"
              "heapmax: nr elem: unexpected end of input\n", 1),
+    # Lines that arrive in one burst, typed ahead in raw mode or after stty -icanon: the program
+    # takes those it reads and the rest of the last one's line, and the shell gets the others.
+    Scenario("two lines typed ahead in raw mode in one burst", "heapmax",
+             [("Max is 7", None)],
+             "nr elem = v[1] = vector is 5 \nMax is 5nr elem = v[1] = vector is 6 \nMax is 6"
+             "nr elem = v[1] = vector is 7 \nMax is 7", 0,
+             ahead="1 5 1 6 1 7 echo LEAK\recho NEXT\r", raw_ahead=True, left="echo NEXT\r"),
+    Scenario("lines typed ahead at a terminal in non-canonical mode", "stackmax",
+             [("Max is 5", None)],
+             "1^J5^JNEXT^Jnr elem = v[1] = vector is 5 \nMax is 5", 0, ahead="1\n5\nNEXT\n",
+             noncanonical=True, left="NEXT\n"),
+    # Typing that Ctrl-D cuts short, whatever it holds: what the program writes next starts a
+    # screen line of its own, once.
+    Scenario("Ctrl-D after two numbers typed on the count's line", "stackmax",
+             [("nr elem = ", "1 5" + EOF_KEY + EOF_KEY)],
+             "nr elem = 1 5\nv[1] = vector is 5 \nMax is 5", 0),
+    Scenario("Ctrl-D after a number and a blank", "stackmax",
+             [("nr elem = ", "1 " + EOF_KEY + EOF_KEY)],
+             "nr elem = 1 \nv[1] = \nstackmax: v[1]: unexpected end of input\n", 1),
+    Scenario("Ctrl-D after a whole dialog on the count's line", "stackmax",
+             [("nr elem = ", "3 -5 26 22" + EOF_KEY + EOF_KEY)],
+             "nr elem = 3 -5 26 22\nv[1] = v[2] = v[3] = vector is -5 26 22 \nMax is 26", 0),
+    Scenario("Ctrl-D after the last number, standard output elsewhere", "stackmax",
+             [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY + EOF_KEY)],
+             "1\n5\n", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", streams=STDOUT_AWAY),
+    Scenario("a line cut short by Ctrl-D, typed ahead, standard output elsewhere", "stackmax",
+             [("nr elem = v[1] = ", None)],
+             "0\n1\nstackmax: nr elem must be from 1 to 100, got 0\n"
+             "stackmax: v[1]: unexpected end of input\n", 1,
+             stdout="nr elem = nr elem = v[1] = ", streams=STDOUT_AWAY,
+             ahead="0\n1" + EOF_KEY + EOF_KEY),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
@@ -257,6 +289,11 @@ def type_ahead(master, slave, text, raw):
 def run(command, scenario):
     """Runs one scenario; gives (screen, standard output, standard error, status, failure)."""
     master, slave = pty.openpty()
+    if scenario.noncanonical:
+        mode = termios.tcgetattr(slave)
+        mode[3] &= ~termios.ICANON
+        mode[6][termios.VMIN], mode[6][termios.VTIME] = 1, 0
+        termios.tcsetattr(slave, termios.TCSANOW, mode)
     if scenario.ahead:
         type_ahead(master, slave, scenario.ahead, scenario.raw_ahead)
     other_master, other_slave = pty.openpty()
