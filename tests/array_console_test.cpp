@@ -546,21 +546,30 @@ struct Typed {
 
 class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed> {};
 
+// Each case runs with each chunk read whole, as a Windows console brings a line, and one byte per
+// read, as a POSIX terminal is read, the rest of the chunk waiting in the terminal's queue.
 TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
 {
     const Typed& given = GetParam();
-    typeAtTerminal(given.typed);
-    dialog.streams.showsPrompts = given.showsPrompts;
-    dialog.streams.showsErrors = given.showsErrors;
-    dialog.streams.echoesWhenRead = given.echoesWhenRead;
-    int n = 0;
-    std::array<int, capacity> b{};
-    const bool ok = readVector(n, b.data(), capacity, named("p"));
-    EXPECT_EQ(out.str(), given.prompts);
-    EXPECT_EQ(err.str(), given.errors);
-    ASSERT_EQ(ok, !given.elements.empty());
-    if (ok) {
-        EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
+    for (const std::size_t readSize : {TestInput::whole, std::size_t{1}}) {
+        SCOPED_TRACE("reads of " + std::to_string(readSize));
+        typeAtTerminal(given.typed, readSize);
+        dialog.streams.showsPrompts = given.showsPrompts;
+        dialog.streams.showsErrors = given.showsErrors;
+        dialog.streams.echoesWhenRead = given.echoesWhenRead;
+        dialog.cursor = Cursor{};
+        dialog.lineHasAnswer = false;
+        out.str("");
+        err.str("");
+        int n = 0;
+        std::array<int, capacity> b{};
+        const bool ok = readVector(n, b.data(), capacity, named("p"));
+        EXPECT_EQ(out.str(), given.prompts);
+        EXPECT_EQ(err.str(), given.errors);
+        ASSERT_EQ(ok, !given.elements.empty());
+        if (ok) {
+            EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
+        }
     }
 }
 

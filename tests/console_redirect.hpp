@@ -37,10 +37,10 @@ protected:
     }
 
     // Standard input is a terminal at which these chunks are typed, one each time the program
-    // waits for input.
-    void typeAtTerminal(std::vector<std::string> chunks)
+    // waits for input, brought at most readSize bytes per read.
+    void typeAtTerminal(std::vector<std::string> chunks, std::size_t readSize = TestInput::whole)
     {
-        testInput = TestInput(std::move(chunks));
+        testInput = TestInput(std::move(chunks), readSize);
         readFrom(testInput);
         dialog.streams.atTerminal = true;
     }
