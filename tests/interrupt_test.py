@@ -1,7 +1,8 @@
 """Interrupts a Windows program under Wine while it waits at its first prompt, as Ctrl-C at its
 console does: Wine turns SIGINT into a Ctrl-C event. The program must end as Windows ends a console
 program on Ctrl-C, with STATUS_CONTROL_C_EXIT (Wine passes on its low byte), and write nothing
-more: no end-of-input line.
+more: no end-of-input line. Each run is made twice: with standard input on the console, and with
+standard input from a pipe that stays open, standard output and standard error on the console.
 
     interrupt_test.py RUNS COMMAND...
 """
@@ -27,11 +28,13 @@ def read_some(terminal, timeout):
         return b""
 
 
-def interrupt(command):
+def interrupt(command, piped):
     """Runs the program once; gives what went wrong, or None."""
     master, slave = pty.openpty()
-    proc = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=slave)
+    reader, writer = os.pipe()
+    proc = subprocess.Popen(command, stdin=reader if piped else slave, stdout=slave, stderr=slave)
     os.close(slave)
+    os.close(reader)
     shown = b""
     deadline = time.monotonic() + WAIT_SECONDS
     while PROMPT not in shown and time.monotonic() < deadline and proc.poll() is None:
@@ -46,20 +49,22 @@ def interrupt(command):
         return "the program did not end"
     after = read_some(master, 0.5)
     os.close(master)
+    os.close(writer)
     if PROMPT not in shown:
         return f"no prompt came: {shown!r}"
     if status != CTRL_C_STATUS or b"input" in after:
-        return f"status {status}, then {after!r}"
+        return f"{'input from a pipe: ' if piped else ''}status {status}, then {after!r}"
     return None
 
 
 def main():
     runs, command = int(sys.argv[1]), sys.argv[2:]
     program = os.path.basename(command[-1])
-    failures = [failure for failure in (interrupt(command) for _ in range(runs)) if failure]
+    failures = [failure for piped in (False, True) for failure in
+                (interrupt(command, piped) for _ in range(runs)) if failure]
     for failure in failures:
         print(f"{program}: {failure}", file=sys.stderr)
-    print(f"{program}: {runs} interrupted, {len(failures)} failed")
+    print(f"{program}: {2 * runs} interrupted, {len(failures)} failed")
     return 1 if failures else 0
 
 

@@ -12,8 +12,10 @@ Enter, that the next Enter closes it, and the program's exit status; or that the
 itself, where Ctrl-C ends the program or a console that it shares stays open.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 WAIT_SECONDS = 60.0
@@ -28,11 +30,13 @@ CTRL_C_STATUS = 0xC000013A & 0xFF
 class Scenario:
     """keys: pressed in turn (a text is typed). shows: the window's text once they are pressed, its
     lines' trailing blanks left out; None where the window closes by itself. status: the exit
-    status. in_cmd: the program runs inside a window that `cmd /c` holds."""
+    status. in_cmd: the program runs inside a window that `cmd /c` holds, with its standard output
+    sent to a file where to_file says so. midway: (count, text), the window's text once the first
+    count keys are pressed."""
 
-    def __init__(self, name, keys, shows, status, in_cmd=False):
+    def __init__(self, name, keys, shows, status, in_cmd=False, to_file=False, midway=None):
         self.name, self.keys, self.shows, self.status = name, keys, shows, status
-        self.in_cmd = in_cmd
+        self.in_cmd, self.to_file, self.midway = in_cmd, to_file, midway
 
 
 SCENARIOS = {
@@ -50,6 +54,13 @@ SCENARIOS = {
         # The console is cmd's: the window closes with cmd, and the program asks nothing more.
         Scenario("a console that cmd shares", ["1", "Return", "7", "Return"], None, 0,
                  in_cmd=True),
+        # With standard output in a file the screen shows the typing and the error lines alone.
+        Scenario("standard output in a file", ["1 x", "Return", "7", "Return"], None, 0,
+                 in_cmd=True, to_file=True,
+                 midway=(2, '1 x\nstackmax: v[1]: not an integer: "x"\n')),
+        # An Enter typed ahead with the last answer does not answer the request for Enter.
+        Scenario("an Enter typed ahead with the last answer", ["1", "Return", "7", "Return Return"],
+                 "nr elem = 1\nv[1] = 7\nvector is 7\nMax is 7\n" + HOLD, 0),
     ],
     "heapmax": [
         Scenario("ended by Ctrl-Z and Enter", ["1 5", "Return", "ctrl+z", "Return"],
@@ -60,7 +71,7 @@ SCENARIOS = {
                  "Max is 6nr elem = v[1] = vector is 7\nMax is 7\n" + HOLD, 0),
     ],
 }
-KEYS = {"Return", "ctrl+z", "ctrl+c"}
+KEYS = {"Return", "Return Return", "ctrl+z", "ctrl+c"}
 
 
 def start_display():
@@ -99,7 +110,7 @@ def wait_for_window(env, title):
 def press(env, window, key):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
     if key in KEYS:
-        subprocess.run(["xdotool", "key", key], env=env, check=True)
+        subprocess.run(["xdotool", "key"] + key.split(), env=env, check=True)
     else:
         subprocess.run(["xdotool", "type", key], env=env, check=True)
     time.sleep(0.3)
@@ -110,20 +121,31 @@ def window_text(launcher, reader, env, title):
     return shown.stdout.decode(errors="replace") if shown.returncode == 0 else None
 
 
-def run(command, reader, env, title, scenario):
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def run(command, reader, env, title, scenario, folder):
     """Runs one scenario; gives what went wrong, or None."""
     launcher = command[:3]
     if scenario.in_cmd:
         # cmd runs the program in its own console, which closes when cmd ends.
-        program = "Z:" + command[-1].replace("/", "\\")
-        command = launcher + ["start", "/wait", "cmd", "/c", program]
+        program = [windows_path(command[-1])]
+        if scenario.to_file:
+            program += [">", windows_path(os.path.join(folder, "out.txt"))]
+        command = launcher + ["start", "/wait", "cmd", "/c"] + program
     proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         window = wait_for_window(env, "cmd" if scenario.in_cmd else title)
         if window is None:
             return "no window appeared"
-        for key in scenario.keys:
+        for count, key in enumerate(scenario.keys):
+            if scenario.midway and count == scenario.midway[0]:
+                time.sleep(SETTLE_SECONDS)
+                shown = window_text(launcher, reader, env, title)
+                if shown != scenario.midway[1]:
+                    return f"the window shows {shown!r}, not {scenario.midway[1]!r}"
             press(env, window, key)
         time.sleep(SETTLE_SECONDS)
         if scenario.shows is None:
@@ -156,12 +178,14 @@ def main():
     xvfb, display = start_display()
     env = dict(os.environ, DISPLAY=display)
     failures = []
+    folder = tempfile.mkdtemp()
     try:
         for scenario in scenarios:
-            failure = run(command, reader, env, title, scenario)
+            failure = run(command, reader, env, title, scenario, folder)
             if failure:
                 failures.append(f"{scenario.name}: {failure}")
     finally:
+        shutil.rmtree(folder)
         # The server of the window's own Wine prefix, which the window's programs started.
         subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
         xvfb.terminate()
