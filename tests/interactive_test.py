@@ -52,11 +52,13 @@ class Output:
             if not chunk:
                 return
 
-    def wait_for(self, size):
-        """Waits until at least size bytes have come, the output ended, or time ran out."""
+    def wait_for(self, expected, more=0):
+        """Waits until expected and more bytes have come, what came departs from expected, the
+        output ended, or time ran out."""
         deadline = time.monotonic() + WAIT_SECONDS
         with self.changed:
-            while len(self.data) < size and not self.ended:
+            while (len(self.data) < len(expected) + more and expected.startswith(self.data)
+                   and not self.ended):
                 left = deadline - time.monotonic()
                 if left <= 0:
                     break
@@ -78,7 +80,7 @@ def main():
     for text, answer in DIALOGS[name]:
         text = text.replace("\n", "\r\n") if crlf else text
         expected += text.encode()
-        got = out.wait_for(len(expected))
+        got = out.wait_for(expected)
         if got != expected:
             failure = f"waited for {expected!r}\n  got {got!r}"
             break
@@ -95,7 +97,7 @@ def main():
         status = proc.wait()
     err = proc.stderr.read()
     if failure is None:
-        rest = out.wait_for(len(expected) + 1)
+        rest = out.wait_for(expected, 1)
         if rest != expected:
             failure = f"expected the output to end with {expected!r}\n  got {rest!r}"
         elif status != 0 or err:

@@ -90,13 +90,15 @@ class FromMain : public testing::TestWithParam<Entry> {};
 TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
 {
     const Entry& program = GetParam();
-    const std::string input = testing::TempDir() + program.name + ".in";
+    // In the test's working folder, the build tree: another build's tests run beside these.
+    const std::string input = std::string(program.name) + ".in";
     std::ofstream(input) << program.typed;
     const int made = allocationsMade(program, input);
     EXPECT_LT(made, mostAllocations);
     for (int k = 1; k <= mostAllocations; k++) {
         expectEnd(program, input, k, made);
     }
+    std::remove(input.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs,

@@ -264,12 +264,15 @@ def prefixes(expected, steps, echoed):
 
 
 def wait_for(readers, watched, prefix):
-    """Waits until watched's data, line ends as LF, starts with prefix, pumping every reader."""
+    """Waits until watched's data, line ends as LF, starts with prefix, pumping every reader; gives
+    up at once where the data departs from prefix."""
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
-        if watched.data.replace(b"\r\n", b"\n").startswith(prefix):
+        data = watched.data.replace(b"\r\n", b"\n")
+        if data.startswith(prefix):
             return True
-        if watched.ended:
+        # A CR at the end may be the start of a CR LF still on its way.
+        if watched.ended or not prefix.startswith(data[:-1] if data.endswith(b"\r") else data):
             return False
         for reader in readers:
             reader.pump(0.02)
@@ -313,6 +316,7 @@ def run(command, scenario):
     for (_, typed), prefix in zip(scenario.steps, prefixes(expected, scenario.steps, not stdout)):
         if not wait_for(readers, watched, prefix):
             failure = f"waited for {prefix!r}, got {watched.data!r}"
+            proc.kill()  # it waits for keys that will not come
             break
         if typed is not None:
             os.write(master, typed.encode())
