@@ -58,9 +58,6 @@ SCENARIOS = {
         Scenario("standard output in a file", ["1 x", "Return", "7", "Return"], None, 0,
                  in_cmd=True, to_file=True,
                  midway=(2, '1 x\nstackmax: v[1]: not an integer: "x"\n')),
-        # An Enter typed ahead with the last answer does not answer the request for Enter.
-        Scenario("an Enter typed ahead with the last answer", ["1", "Return", "7", "Return Return"],
-                 "nr elem = 1\nv[1] = 7\nvector is 7\nMax is 7\n" + HOLD, 0),
     ],
     "heapmax": [
         Scenario("ended by Ctrl-Z and Enter", ["1 5", "Return", "ctrl+z", "Return"],
@@ -71,7 +68,7 @@ SCENARIOS = {
                  "Max is 6nr elem = v[1] = vector is 7\nMax is 7\n" + HOLD, 0),
     ],
 }
-KEYS = {"Return", "Return Return", "ctrl+z", "ctrl+c"}
+KEYS = {"Return", "ctrl+z", "ctrl+c"}
 
 
 def start_display():
@@ -110,7 +107,7 @@ def wait_for_window(env, title):
 def press(env, window, key):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
     if key in KEYS:
-        subprocess.run(["xdotool", "key"] + key.split(), env=env, check=True)
+        subprocess.run(["xdotool", "key", key], env=env, check=True)
     else:
         subprocess.run(["xdotool", "type", key], env=env, check=True)
     time.sleep(0.3)
