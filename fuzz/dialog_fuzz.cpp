@@ -134,8 +134,8 @@ Lines countLines(const std::string& errors, const char* name, bool terminal)
 }
 
 // The fuzzer's bytes as standard input: at a terminal one line per read, as a terminal brings typed
-// lines; from a file a few bytes per read, so that every run of blanks, zeros or digits also crosses
-// a read's end.
+// lines; from a file a few bytes per read, so that every run of blanks, zeros or digits also
+// crosses a read's end.
 class FuzzInput : public Source {
 public:
     FuzzInput(std::string_view text, bool typed) : rest(text), linePerRead(typed) {}
