@@ -553,12 +553,11 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
     const Typed& given = GetParam();
     for (const std::size_t readSize : {TestInput::whole, std::size_t{1}}) {
         SCOPED_TRACE("reads of " + std::to_string(readSize));
+        dialog = Dialog{};
         typeAtTerminal(given.typed, readSize);
         dialog.streams.showsPrompts = given.showsPrompts;
         dialog.streams.showsErrors = given.showsErrors;
         dialog.streams.echoesWhenRead = given.echoesWhenRead;
-        dialog.cursor = Cursor{};
-        dialog.lineHasAnswer = false;
         out.str("");
         err.str("");
         int n = 0;
