@@ -98,7 +98,7 @@ TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
     for (int k = 1; k <= mostAllocations; k++) {
         expectEnd(program, input, k, made);
     }
-    std::remove(input.c_str());
+    (void)std::remove(input.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs,
