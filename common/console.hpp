@@ -13,14 +13,15 @@
 // terminal.
 Streams findStreams();
 
-// Standard input, as the program's reader reads it. At a terminal each read brings one typed line,
-// so that later lines stay for the shell; from a file or a pipe, as much as fits.
+// Standard input, as the program's reader reads it: one byte per read at a POSIX terminal, one
+// typed line per read at a Windows console, so that later lines stay for the shell; from a file or
+// a pipe, as much as fits.
 class StandardInput final : public Source {
 public:
     // Reads standard input from here on; typed where it is a terminal.
     void prepare(bool atTerminal);
 
-    std::ptrdiff_t read(char* into, std::size_t size) override;
+    std::ptrdiff_t read(char* buffer, std::size_t size) override;
     long waiting() override;
     void giveBack(std::ptrdiff_t count) override;
 

@@ -33,9 +33,9 @@ void StandardInput::prepare(bool atTerminal)
 
 // A terminal is read one byte per read, so that the program takes no typed line but those it
 // reads: a read may bring several lines, typed ahead in raw mode or after stty -icanon.
-std::ptrdiff_t StandardInput::read(char* into, std::size_t size)
+std::ptrdiff_t StandardInput::read(char* buffer, std::size_t size)
 {
-    return ::read(STDIN_FILENO, into, typed ? 1 : size);
+    return ::read(STDIN_FILENO, buffer, typed ? 1 : size);
 }
 
 long StandardInput::waiting()

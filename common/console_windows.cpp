@@ -53,7 +53,7 @@ constexpr char ctrlZ = '\x1a';
 
 } // namespace
 
-// A process has one console at most: a console stream is on the one that input is typed at.
+// A process has one console at most, so any console stream is the one that input is typed at.
 Streams findStreams()
 {
     Streams streams;
@@ -75,12 +75,12 @@ void StandardInput::prepare(bool atTerminal)
     }
 }
 
-std::ptrdiff_t StandardInput::read(char* into, std::size_t size)
+std::ptrdiff_t StandardInput::read(char* buffer, std::size_t size)
 {
     if (afterEnd >= 0) {
         return 0;
     }
-    const int got = _read(0, into, static_cast<unsigned>(size));
+    const int got = _read(0, buffer, static_cast<unsigned>(size));
     if (got <= 0 && typed) {
         // A console read that a Ctrl-C cut short gives nothing too, and is no end of input.
         waitIfInterrupted();
@@ -88,12 +88,12 @@ std::ptrdiff_t StandardInput::read(char* into, std::size_t size)
     if (got <= 0 || typed) {
         return got;
     }
-    const char* const end = into + got;
-    const char* const stop = std::find(static_cast<const char*>(into), end, ctrlZ);
+    const char* const end = buffer + got;
+    const char* const stop = std::find(static_cast<const char*>(buffer), end, ctrlZ);
     if (stop != end) {
         afterEnd = end - stop;
     }
-    return stop - into;
+    return stop - buffer;
 }
 
 long StandardInput::waiting()

@@ -4,9 +4,6 @@
 
 class Reader;
 
-// What every function of the dialog needs: whose dialog it is, where the standard streams go, the
-// reader of its input and where the screen's cursor stands.
-
 // The count's place among a dialog's answers; element i comes at i.
 constexpr int countIndex = 0;
 
@@ -34,6 +31,8 @@ struct Cursor {
     bool endShown = false;  // a Windows console has echoed the line of the input's end
 };
 
+// What every function of the dialog needs: whose dialog it is, where the standard streams go, the
+// reader of its input and where the screen's cursor stands.
 struct Dialog {
     const char* program = ""; // the name that starts each error line
     Streams streams;

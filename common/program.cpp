@@ -15,17 +15,17 @@ namespace {
 // its 64 KiB block is not on the stack of the entry function, whose largest local is then the
 // stack lesson's array.
 struct Running {
-    const char* program = "";
-    Dialog* dialog = nullptr; // while the dialogs run
+    Dialog* dialog = nullptr; // from the start of the program, or while a test's dialogs run
     std::new_handler before = nullptr;
     StandardInput standardInput;
     Reader input;
 };
 Running running;
 
-// At a terminal the rest of the typed line that the last answer came from goes with the program,
-// as far as it has arrived, so that none of it reaches the shell; the lines after it stay there.
-void takeRestOfLine(Dialog& dialog)
+// At a terminal, reads the rest of the typed line that the last answer came from, as far as it has
+// arrived: it goes with the program, so that none of it reaches the shell, while the lines after
+// it stay there.
+void readRestOfLine(Dialog& dialog)
 {
     Reader& input = *dialog.input;
     const int last = input.lastRead();
@@ -39,12 +39,10 @@ void takeRestOfLine(Dialog& dialog)
 
 [[noreturn]] void outOfMemoryAtStart()
 {
-    Dialog starting;
-    starting.program = running.program;
     Fault fault;
     fault.reason = Reason::outOfMemory;
     fault.beforeStreams = true;
-    writeErrorLine(starting, fault);
+    writeErrorLine(*running.dialog, fault);
     std::_Exit(1);
 }
 
@@ -54,7 +52,7 @@ void takeRestOfLine(Dialog& dialog)
     Fault fault;
     fault.reason = Reason::outOfMemory;
     writeErrorLine(*running.dialog, fault);
-    takeRestOfLine(*running.dialog);
+    readRestOfLine(*running.dialog);
     running.dialog->input->giveBack();
     if (ownConsoleWindow()) {
         holdWindow(cursorAtLineStart(*running.dialog));
@@ -66,9 +64,9 @@ void takeRestOfLine(Dialog& dialog)
 
 void startProgram(Dialog& dialog, const char* name)
 {
-    running.program = name;
-    std::set_new_handler(outOfMemoryAtStart);
     dialog.program = name;
+    running.dialog = &dialog;
+    const std::new_handler before = std::set_new_handler(outOfMemoryAtStart);
     dialog.streams = findStreams();
     // The streams' own buffers make each flush a single write, with no locking per character.
     std::ios::sync_with_stdio(false);
@@ -76,16 +74,18 @@ void startProgram(Dialog& dialog, const char* name)
     running.input.readFrom(running.standardInput);
     dialog.input = &running.input;
     watchCtrlC();
+    std::set_new_handler(before);
     watchMemory(dialog);
 }
 
 int endProgram(Dialog& dialog, bool ok)
 {
     unwatchMemory();
-    takeRestOfLine(dialog);
+    readRestOfLine(dialog);
     endTypedLine(dialog);
-    dialog.input->giveBack();
     const int status = finish(dialog, ok);
+    // Last, so that nothing before it takes the input for ended.
+    dialog.input->giveBack();
     if (ownConsoleWindow()) {
         holdWindow(cursorAtLineStart(dialog));
     }

@@ -4,17 +4,18 @@
 
 // How a program starts and ends, around its dialogs.
 
-// Sets a program up in dialog, its dialogs' context: finds where the standard streams go, reads
+// Sets up the program in dialog, its dialogs' context: finds where the standard streams go, reads
 // standard input through the program's one reader, and makes memory that runs out, from here on,
 // end the program with the line "name: out of memory" and status 1.
 void startProgram(Dialog& dialog, const char* name);
 
-// Ends it once its dialogs gave ok: gives back the input not taken, keeps a Windows console window
-// of its own open until its user has read it, and gives the exit status as finish does.
+// Ends it, ok saying whether its dialogs succeeded: gives back the input not taken, keeps a Windows
+// console window of its own open until its user has read it, and gives the exit status as finish
+// does.
 int endProgram(Dialog& dialog, bool ok);
 
-// Makes memory that runs out while dialog runs end the program at once, after what standard output
-// holds: the line "program: out of memory" and status 1. unwatchMemory puts back what was before.
+// Makes memory that runs out while dialog runs end the program at once, after flushing standard
+// output: the line "program: out of memory" and status 1. unwatchMemory puts back what was before.
 void watchMemory(Dialog& dialog);
 void unwatchMemory();
 

@@ -50,15 +50,15 @@ int Reader::skipDigits()
 void Reader::readLineAhead()
 {
     char* const blockEnd = block.data() + block.size();
-    const auto heldLineEnd = [this] {
-        return std::find_if(next, static_cast<const char*>(stop), isLineEnd) != stop;
-    };
-    while (!reachedEnd && stop != blockEnd && !heldLineEnd() && source->waiting() > 0) {
+    // Each byte is looked at once: a terminal's reads bring one byte each.
+    bool lineEnded = std::find_if(next, static_cast<const char*>(stop), isLineEnd) != stop;
+    while (!lineEnded && !reachedEnd && stop != blockEnd && source->waiting() > 0) {
         const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
         if (got <= 0) {
             noteEnd(got);
             return;
         }
+        lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
         stop += got;
     }
 }
@@ -81,11 +81,16 @@ int Reader::lastRead() const
 void Reader::giveBack()
 {
     source->giveBack(held());
+    emptyBlock();
+    reachedEnd = true;
+}
+
+void Reader::emptyBlock()
+{
     lastOfEarlier = lastTaken();
     takenBefore = position();
     next = block.data();
     stop = block.data();
-    reachedEnd = true;
 }
 
 void Reader::noteEnd(std::ptrdiff_t got)
@@ -99,10 +104,7 @@ int Reader::refill()
     if (reachedEnd) {
         return end;
     }
-    lastOfEarlier = lastTaken();
-    takenBefore = position();
-    next = block.data();
-    stop = block.data();
+    emptyBlock();
     const std::ptrdiff_t got = source->read(block.data(), block.size());
     if (got <= 0) {
         noteEnd(got);

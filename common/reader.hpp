@@ -26,11 +26,11 @@ inline bool isLineEnd(int ch)
 // gives.
 class Source {
 public:
-    // Reads at most size bytes into into: how many, 0 at the end of input, or -1 with errno set
+    // Reads at most size bytes into buffer: how many, 0 at the end of input, or -1 with errno set
     // where the read failed.
-    virtual std::ptrdiff_t read(char* into, std::size_t size) = 0;
+    virtual std::ptrdiff_t read(char* buffer, std::size_t size) = 0;
 
-    // How many bytes wait to be read, not read yet: a terminal's queue; 0 where that is unknown.
+    // How many bytes wait to be read: a terminal's queue; 0 where that is unknown.
     virtual long waiting()
     {
         return 0;
@@ -50,8 +50,9 @@ protected:
     Source& operator=(Source&&) = default;
 };
 
-// The one reader of a program's input: it reads a block at a time from its source and hands the
-// scanner one character at a time, or skips a run of characters within the block in a plain loop.
+// The one reader of a program's input: it reads up to a block at a time from its source and hands
+// the scanner one character at a time, or skips a run of characters within the block in a plain
+// loop. readFrom comes before anything else.
 class Reader {
 public:
     static constexpr int end = -1; // what peek gives at the end of input or after a failed read
@@ -129,6 +130,8 @@ public:
 private:
     template <typename InRun> int skipRun(InRun inRun);
     int refill();
+    // Starts the block anew, keeping count of what was taken from it.
+    void emptyBlock();
     // Notes a read that gave got, 0 or less: the end of input, or a failed read.
     void noteEnd(std::ptrdiff_t got);
 

@@ -32,8 +32,8 @@ bool skipToAnswer(Dialog& dialog, std::int64_t shown)
     return false;
 }
 
-// Takes the digits that start at ch into the token, and into the value as its magnitude, which
-// stops growing once it is out of range whatever follows; gives the character after them.
+// Takes the digits that start at ch into the token, and into the value as its magnitude; gives the
+// character after them.
 int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
 {
     // Past this the value is out of range whatever follows, and it can still grow by one digit
@@ -56,7 +56,7 @@ int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
         if (tokenFull && magnitude == 0) {
             ch = input.skipZeros();
         } else if (tokenFull && magnitude > cap &&
-                   (!keepDigits || scanned.digits.length == token.length)) {
+                   (!keepDigits || scanned.digits.length == scanned.digits.text.size())) {
             ch = input.skipDigits();
         } else {
             ch = input.peek();

@@ -27,7 +27,7 @@ enum class Scan {
 
 struct Scanned {
     Scan kind = Scan::ended;
-    // A number's value: exact within 32 bits, and past them still past them, with its sign.
+    // A number's value: exact where it fits in 32 bits, otherwise beyond that range, with its sign.
     std::int64_t value = 0;
     Token token;  // the token as it was typed
     Token digits; // where asked for, a number's digits from its first that is not a leading zero

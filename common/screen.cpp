@@ -166,7 +166,7 @@ bool cursorAtLineStart(const Dialog& dialog)
 
 void writeErrorLine(Dialog& dialog, const Fault& fault)
 {
-    // Only a refused answer is read on from, after its line.
+    // Reads ahead only after a refused answer: the dialog goes on reading after it.
     lookAtTyping(dialog,
                  fault.reason == Reason::notInteger || fault.reason == Reason::outOfRange ||
                      fault.reason == Reason::countOutOfRange);

@@ -9,9 +9,8 @@
 // asked again and each error line on a screen line of its own, and the error lines themselves.
 // Only this module moves the cursor.
 
-// Before the dialog writes a prompt or its echo line: where typing with no line end (cut short by
-// Ctrl-D) is the last thing on the screen, and before a prompt asked again wherever the cursor
-// stands inside a screen line, ends that line, once.
+// Before the dialog writes a prompt or its echo line: ends the screen line where Ctrl-D left typing
+// with no line end, or, for a prompt asked again, where the cursor is not at a line start.
 void startText(Dialog& dialog, bool askedAgain);
 
 // After the dialog wrote a text: where the screen shows it, the cursor stands after it.

@@ -140,7 +140,7 @@ class FuzzInput : public Source {
 public:
     FuzzInput(std::string_view text, bool typed) : rest(text), linePerRead(typed) {}
 
-    std::ptrdiff_t read(char* into, std::size_t size) override
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
     {
         constexpr std::size_t fileRead = 13;
         std::size_t got = std::min({size, fileRead, rest.size()});
@@ -148,7 +148,7 @@ public:
             const std::size_t lineEnd = rest.find('\n');
             got = std::min(size, lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
         }
-        std::copy_n(rest.begin(), got, into);
+        std::copy_n(rest.begin(), got, buffer);
         rest.remove_prefix(got);
         return static_cast<std::ptrdiff_t>(got);
     }

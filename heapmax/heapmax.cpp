@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* name = "heapmax";
 
-// One dialog over the run's buffer; false when bad input ended it.
+// One dialog over the run's buffer; false when it ended early.
 bool runDialog(int& n, int* b, Dialog& dialog)
 {
     if (!readVector(n, b, heapmaxCapacity, dialog)) {
@@ -21,7 +21,7 @@ bool runDialog(int& n, int* b, Dialog& dialog)
     return true;
 }
 
-// The buffer obtained and released right here, with the array allocation and release.
+// The buffer obtained and released right here, with new[] and delete[].
 bool run1(Dialog& dialog)
 {
     int n = 0;

@@ -9,5 +9,5 @@ constexpr int heapmaxCapacity = 10;
 int heapmax();
 
 // Its three dialogs in a row over standard input, each over a heap buffer of its own that it
-// obtains and releases in its own way; false when bad input ended them.
+// obtains and releases in its own way; false when one ended early.
 bool heapmaxDialogs(Dialog& dialog);

@@ -16,7 +16,7 @@ bool stackmaxDialog(Dialog& dialog)
 {
     int n = 0;
     // Left unset: the dialog reads only the slots that readVector filled, and a memory checker can
-    // then see any slot read before it was.
+    // then see any slot read before it was written.
     std::array<int, stackmaxCapacity> b; // NOLINT(cppcoreguidelines-pro-type-member-init)
     if (!readVector(n, b.data(), stackmaxCapacity, dialog)) {
         return false;

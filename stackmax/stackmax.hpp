@@ -8,5 +8,5 @@ constexpr int stackmaxCapacity = 100;
 // The whole stackmax program, as main runs it; gives the exit status.
 int stackmax();
 
-// Its one dialog over standard input, over a local array; false when bad input ended it.
+// Its one dialog over standard input, over a local array; false when it ended early.
 bool stackmaxDialog(Dialog& dialog);

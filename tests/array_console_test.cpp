@@ -233,13 +233,13 @@ public:
     SeenAtRead(std::string t, const std::ostringstream& s) : typed(std::move(t)), shown(s) {}
     std::vector<std::string> seen;
 
-    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
+    std::ptrdiff_t read(char* buffer, std::size_t /*size*/) override
     {
         if (next == typed.size()) {
             return 0;
         }
         seen.push_back(shown.str());
-        *into = typed[next++];
+        *buffer = typed[next++];
         return 1;
     }
 
@@ -352,14 +352,14 @@ public:
     explicit EndsOnce(std::string t) : typed(std::move(t)) {}
     int askedAfterEnd = 0;
 
-    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
+    std::ptrdiff_t read(char* buffer, std::size_t /*size*/) override
     {
         if (next == typed.size()) {
             askedAfterEnd += ended ? 1 : 0;
             ended = true;
             return 0;
         }
-        *into = typed[next++];
+        *buffer = typed[next++];
         return 1;
     }
 
@@ -411,14 +411,14 @@ class EndlessToken : public Source {
 public:
     std::size_t handedOver = 0;
 
-    std::ptrdiff_t read(char* into, std::size_t size) override
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
     {
         const std::size_t got = std::min<std::size_t>(size, 64);
         if (handedOver >= 1000 * got) {
             return 0;
         }
         handedOver += got;
-        std::memset(into, 'y', got);
+        std::memset(buffer, 'y', got);
         return static_cast<std::ptrdiff_t>(got);
     }
 };
@@ -443,11 +443,11 @@ public:
 
     int reads = 0;
 
-    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
+    std::ptrdiff_t read(char* buffer, std::size_t /*size*/) override
     {
         reads++;
         if (reads == 1 && !firstRead.empty()) {
-            std::copy(firstRead.begin(), firstRead.end(), into);
+            std::copy(firstRead.begin(), firstRead.end(), buffer);
             return static_cast<std::ptrdiff_t>(firstRead.size());
         }
         errno = EIO;

@@ -109,12 +109,12 @@ TEST(Reader, ReadsAheadUpToALineEnd)
 // Reads that fail, and notes what is given back.
 class Failing : public Source {
 public:
-    std::ptrdiff_t read(char* into, std::size_t /*size*/) override
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
     {
         reads++;
-        if (reads == 1) {
-            into[0] = '7';
-            into[1] = ' ';
+        if (reads == 1 && size >= 2) {
+            buffer[0] = '7';
+            buffer[1] = ' ';
             return 2;
         }
         errno = EIO;

@@ -23,7 +23,7 @@ public:
     {
     }
 
-    std::ptrdiff_t read(char* into, std::size_t size) override
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
     {
         reads++;
         if (chunk == chunks.size()) {
@@ -31,7 +31,7 @@ public:
         }
         const std::string& text = chunks[chunk];
         const std::size_t got = std::min({size, readSize, text.size() - next});
-        std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(next), got, into);
+        std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(next), got, buffer);
         next += got;
         if (next == text.size()) {
             chunk++;
