@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -108,6 +109,34 @@ INSTANTIATE_TEST_SUITE_P(Programs,
                          [](const testing::TestParamInfo<Entry>& tested) {
                              return tested.param.name;
                          });
+
+// A new handler of the caller's own, which a program's run must leave as it found it.
+void callersHandler()
+{
+    std::_Exit(98);
+}
+
+// Runs a program as its main does, with callersHandler set before it; leaves with 0 where that is
+// the handler afterwards.
+[[noreturn]] void runAfterHandler(const Entry& program, const std::string& input)
+{
+    if (std::freopen(input.c_str(), "r", stdin) == nullptr ||
+        std::freopen(nullDevice, "w", stdout) == nullptr) {
+        std::_Exit(99);
+    }
+    std::set_new_handler(callersHandler);
+    program.main();
+    std::_Exit(std::get_new_handler() == callersHandler ? 0 : 1);
+}
+
+TEST_P(FromMain, PutsBackTheCallersNewHandler)
+{
+    const Entry& program = GetParam();
+    const std::string input = std::string(program.name) + ".handler.in";
+    std::ofstream(input) << program.typed;
+    EXPECT_EXIT(runAfterHandler(program, input), testing::ExitedWithCode(0), "");
+    (void)std::remove(input.c_str());
+}
 
 // Runs heapmax's dialogs at a terminal whose screen shows all, each answer typed at its prompt,
 // with the buffer of the given run failing; the new handler ends the child.
