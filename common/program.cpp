@@ -22,18 +22,6 @@ struct Running {
 };
 Running running;
 
-// At a terminal, reads the rest of the typed line that the last answer came from, as far as it has
-// arrived: it goes with the program, so that none of it reaches the shell, while the lines after
-// it stay there.
-void readRestOfLine(Dialog& dialog)
-{
-    Reader& input = *dialog.input;
-    const int last = input.lastRead();
-    if (dialog.streams.atTerminal && last != Reader::end && !isLineEnd(last)) {
-        input.readLineAhead();
-    }
-}
-
 // The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
 // enough, the runtime has no room for the exception either, and would abort.
 
@@ -52,7 +40,6 @@ void readRestOfLine(Dialog& dialog)
     Fault fault;
     fault.reason = Reason::outOfMemory;
     writeErrorLine(*running.dialog, fault);
-    readRestOfLine(*running.dialog);
     running.dialog->input->giveBack();
     if (ownConsoleWindow()) {
         holdWindow(cursorAtLineStart(*running.dialog));
@@ -81,7 +68,6 @@ void startProgram(Dialog& dialog, const char* name)
 int endProgram(Dialog& dialog, bool ok)
 {
     unwatchMemory();
-    readRestOfLine(dialog);
     endTypedLine(dialog);
     const int status = finish(dialog, ok);
     // Last, so that nothing before it takes the input for ended.
