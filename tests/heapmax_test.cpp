@@ -35,6 +35,12 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
 // held. (The program itself then ends at once, as its tests from main show.)
 class HeapmaxOutOfMemory : public ConsoleTest, public testing::WithParamInterface<int> {};
 
+// "run1" to "run3", as the runs are named.
+std::string runName(const testing::TestParamInfo<int>& tested)
+{
+    return "run" + std::to_string(tested.param);
+}
+
 TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
 {
     const int run = GetParam();
@@ -47,7 +53,7 @@ TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
     EXPECT_EQ(arrayCalls().live, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxOutOfMemory, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxOutOfMemory, testing::Values(1, 2, 3), runName);
 
 // Bad input in any run stops the program there with that run's buffer released.
 class HeapmaxBadInput : public ConsoleTest, public testing::WithParamInterface<int> {};
@@ -65,6 +71,6 @@ TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
     EXPECT_EQ(err.str().find('\n'), err.str().size() - 1); // one line
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxBadInput, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxBadInput, testing::Values(1, 2, 3), runName);
 
 } // namespace
