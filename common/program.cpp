@@ -11,16 +11,18 @@
 namespace {
 
 // The program's global state. A new handler takes no arguments: what the out-of-memory line needs
-// is kept here, set before anything can run out. Standard input's reader lives here too, so that
-// its 64 KiB block is not on the stack of the entry function, whose largest local is then the
-// stack lesson's array.
+// is kept here, set before anything can run out.
 struct Running {
     Dialog* dialog = nullptr; // from the start of the program, or while a test's dialogs run
     std::new_handler before = nullptr;
     StandardInput standardInput;
-    Reader input;
 };
 Running running;
+
+// Global state too: standard input's reader, so that its 64 KiB block is not on the stack of the
+// entry function, whose largest local is then the stack lesson's array. It is all zero bytes until
+// its first read, so that it takes no room in the program's file nor memory until then.
+Reader reader;
 
 // The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
 // enough, the runtime has no room for the exception either, and would abort.
@@ -58,8 +60,8 @@ void startProgram(Dialog& dialog, const char* name)
     // The streams' own buffers make each flush a single write, with no locking per character.
     std::ios::sync_with_stdio(false);
     running.standardInput.prepare(dialog.streams.atTerminal);
-    running.input.readFrom(running.standardInput);
-    dialog.input = &running.input;
+    reader.readFrom(running.standardInput);
+    dialog.input = &reader;
     watchCtrlC();
     std::set_new_handler(before);
     watchMemory(dialog);

@@ -136,11 +136,11 @@ private:
     void noteEnd(std::ptrdiff_t got);
 
     Source* source = nullptr;
-    const char* next = nullptr;      // the next character in the block
-    char* stop = nullptr;            // where the characters read end
-    std::int64_t takenBefore = 0;    // characters taken from earlier blocks
-    int lastOfEarlier = end;         // the last character taken from earlier blocks
-    bool reachedEnd = false;         // input has ended or a read failed
-    int readError = 0;               // the failed read's error number
+    const char* next = nullptr;   // the next character in the block
+    char* stop = nullptr;         // where the characters read end
+    std::int64_t takenBefore = 0; // characters taken from earlier blocks
+    int lastOfEarlier = 0;        // the last character taken from earlier blocks; readFrom sets it
+    bool reachedEnd = false;      // input has ended or a read failed
+    int readError = 0;            // the failed read's error number
     std::array<char, 65536> block{}; // what the last read brought
 };
