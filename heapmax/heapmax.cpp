@@ -2,13 +2,10 @@
 
 #include "array_console.hpp"
 #include "heap_buffer.hpp"
-#include "program.hpp"
 
 #include <iostream>
 
 namespace {
-
-constexpr const char* name = "heapmax";
 
 // One dialog over the run's buffer; false when it ended early.
 bool runDialog(int& n, int* b, Dialog& dialog)
@@ -20,6 +17,8 @@ bool runDialog(int& n, int* b, Dialog& dialog)
     std::cout << "Max is " << maxim(n, b);
     return true;
 }
+
+} // namespace
 
 // The buffer obtained and released right here, with new[] and delete[].
 bool run1(Dialog& dialog)
@@ -54,19 +53,4 @@ bool run3(Dialog& dialog)
     const bool ok = runDialog(n, b, dialog);
     deallocation2(&b);
     return ok;
-}
-
-} // namespace
-
-bool heapmaxDialogs(Dialog& dialog)
-{
-    return run1(dialog) && run2(dialog) && run3(dialog);
-}
-
-int heapmax()
-{
-    Dialog dialog;
-    startProgram(dialog, name);
-    const bool ok = heapmaxDialogs(dialog);
-    return endProgram(dialog, ok);
 }

@@ -5,9 +5,9 @@
 // How many ints each run's heap buffer holds.
 constexpr int heapmaxCapacity = 10;
 
-// The whole heapmax program, as main runs it; gives the exit status.
-int heapmax();
-
-// Its three dialogs in a row over standard input, each over a heap buffer of its own that it
-// obtains and releases in its own way; false when one ended early.
-bool heapmaxDialogs(Dialog& dialog);
+// heapmax's three runs, which main calls in this order: each runs the dialog over a heap buffer of
+// its own, obtained and released in its own way. Each returns false if its dialog ended early,
+// and then no later run may start.
+bool run1(Dialog& dialog);
+bool run2(Dialog& dialog);
+bool run3(Dialog& dialog);

@@ -1,6 +1,10 @@
+#include "program.hpp"
 #include "stackmax.hpp"
 
-int main()
+int main(int /*argc*/, char* /*argv*/[])
 {
-    return stackmax();
+    Dialog dialog;
+    startProgram(dialog, "stackmax");
+    const bool ok = stackmaxDialog(dialog);
+    return endProgram(dialog, ok);
 }

@@ -1,35 +1,22 @@
 #include "stackmax.hpp"
 
 #include "array_console.hpp"
-#include "program.hpp"
 
-#include <array>
 #include <iostream>
-
-namespace {
-
-constexpr const char* name = "stackmax";
-
-} // namespace
 
 bool stackmaxDialog(Dialog& dialog)
 {
+    // n and b live here rather than in main so that the tests and the fuzzers can run this dialog.
     int n = 0;
-    // Left unset: the dialog reads only the slots that readVector filled, and a memory checker can
-    // then see any slot read before it was written.
-    std::array<int, stackmaxCapacity> b; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    if (!readVector(n, b.data(), stackmaxCapacity, dialog)) {
+    // A plain array, unlike heapmax's buffers, is the lesson; left unset so that a memory checker
+    // can see any slot read before readVector filled it.
+    // NOLINTBEGIN(*-avoid-c-arrays,*-pro-type-member-init,*-array-to-pointer-decay)
+    int b[stackmaxCapacity];
+    if (!readVector(n, b, stackmaxCapacity, dialog)) {
         return false;
     }
-    printVector(n, b.data());
-    std::cout << "Max is " << maxim(n, b.data());
+    printVector(n, b);
+    std::cout << "Max is " << maxim(n, b);
+    // NOLINTEND(*-avoid-c-arrays,*-pro-type-member-init,*-array-to-pointer-decay)
     return true;
-}
-
-int stackmax()
-{
-    Dialog dialog;
-    startProgram(dialog, name);
-    const bool ok = stackmaxDialog(dialog);
-    return endProgram(dialog, ok);
 }

@@ -5,8 +5,5 @@
 // How many ints the local array holds.
 constexpr int stackmaxCapacity = 100;
 
-// The whole stackmax program, as main runs it; gives the exit status.
-int stackmax();
-
-// Its one dialog over standard input, over a local array; false when it ended early.
+// stackmax's one dialog over a local array, which main calls; false if it ended early.
 bool stackmaxDialog(Dialog& dialog);

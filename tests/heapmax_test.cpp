@@ -11,6 +11,12 @@ namespace {
 
 using Heapmax = ConsoleTest;
 
+// The runs in the order that main calls them, each only if the one before succeeded.
+bool runAll(Dialog& dialog)
+{
+    return run1(dialog) && run2(dialog) && run3(dialog);
+}
+
 const char* const sample = "3 4 9 2 2 5 1 1 7";
 const char* const firstRun = "nr elem = v[1] = v[2] = v[3] = vector is 4 9 2 \nMax is 9";
 const char* const secondRun = "nr elem = v[1] = v[2] = vector is 5 1 \nMax is 5";
@@ -20,7 +26,7 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
 {
     type(sample);
     const Watch watch;
-    EXPECT_TRUE(heapmaxDialogs(named("heapmax")));
+    EXPECT_TRUE(runAll(named("heapmax")));
     EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(arrayCalls().allocations, 3);
@@ -46,7 +52,7 @@ TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
     const int run = GetParam();
     type(sample);
     const Watch watch(run);
-    EXPECT_THROW(heapmaxDialogs(named("heapmax")), std::bad_alloc);
+    EXPECT_THROW(runAll(named("heapmax")), std::bad_alloc);
     const std::array<std::string, 3> before = {"", firstRun, std::string(firstRun) + secondRun};
     EXPECT_EQ(out.str(), before.at(static_cast<std::size_t>(run - 1)));
     EXPECT_EQ(arrayCalls().allocations, run);
@@ -64,7 +70,7 @@ TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
     const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
     type(typed.at(static_cast<std::size_t>(run - 1)));
     const Watch watch;
-    EXPECT_FALSE(heapmaxDialogs(named("heapmax")));
+    EXPECT_FALSE(runAll(named("heapmax")));
     EXPECT_EQ(arrayCalls().allocations, run);
     EXPECT_EQ(arrayCalls().live, 0);
     EXPECT_NE(err.str().rfind("heapmax: ", 0), std::string::npos);

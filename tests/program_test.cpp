@@ -23,6 +23,23 @@ const char* const nullDevice = "NUL";
 const char* const nullDevice = "/dev/null";
 #endif
 
+// Each program as its main runs it.
+int heapmaxMain()
+{
+    Dialog dialog;
+    startProgram(dialog, "heapmax");
+    const bool ok = run1(dialog) && run2(dialog) && run3(dialog);
+    return endProgram(dialog, ok);
+}
+
+int stackmaxMain()
+{
+    Dialog dialog;
+    startProgram(dialog, "stackmax");
+    const bool ok = stackmaxDialog(dialog);
+    return endProgram(dialog, ok);
+}
+
 struct Entry {
     const char* name;
     int (*main)();
@@ -104,8 +121,8 @@ TEST_P(FromMain, EachAllocationThatFailsEndsWithOutOfMemory)
 
 INSTANTIATE_TEST_SUITE_P(Programs,
                          FromMain,
-                         testing::Values(Entry{"heapmax", heapmax, "3 4 9 2 2 5 1 1 7\n"},
-                                         Entry{"stackmax", stackmax, "4 12 -7 30 5\n"}),
+                         testing::Values(Entry{"heapmax", heapmaxMain, "3 4 9 2 2 5 1 1 7\n"},
+                                         Entry{"stackmax", stackmaxMain, "4 12 -7 30 5\n"}),
                          [](const testing::TestParamInfo<Entry>& tested) {
                              return tested.param.name;
                          });
@@ -153,7 +170,7 @@ TEST_P(FromMain, PutsBackTheCallersNewHandler)
     dialog.streams.showsErrors = true;
     const Watch watch(run);
     watchMemory(dialog);
-    heapmaxDialogs(dialog);
+    (void)(run1(dialog) && run2(dialog) && run3(dialog));
     std::_Exit(0);
 }
 
