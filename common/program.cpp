@@ -1,12 +1,15 @@
 #include "program.hpp"
 
 #include "console.hpp"
+#include "error_line.hpp"
 #include "reader.hpp"
 #include "screen.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <string_view>
 
 namespace {
 
@@ -29,10 +32,12 @@ Reader reader;
 
 [[noreturn]] void outOfMemoryAtStart()
 {
+    // The standard streams are not set up yet: C's stderr takes the line.
     Fault fault;
     fault.reason = Reason::outOfMemory;
-    fault.beforeStreams = true;
-    writeErrorLine(*running.dialog, fault);
+    const ErrorLine line = composeErrorLine(running.dialog->program, fault);
+    const std::string_view text = line.view();
+    (void)std::fwrite(text.data(), 1, text.size(), stderr);
     std::_Exit(1);
 }
 

@@ -1,12 +1,10 @@
 #include "screen.hpp"
 
+#include "error_line.hpp"
 #include "reader.hpp"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -62,69 +60,6 @@ void lookAtTyping(Dialog& dialog, bool readAhead)
     }
 }
 
-// An error line as it is formed; text past the buffer's end is cut, and the line end always fits.
-struct Line {
-    std::array<char, 256> text{};
-    std::size_t length = 0;
-};
-
-void add(Line& line, std::string_view text)
-{
-    const std::size_t room = line.text.size() - 1 - line.length;
-    const std::size_t taken = std::min(text.size(), room);
-    std::copy_n(text.begin(), taken, line.text.begin() + static_cast<std::ptrdiff_t>(line.length));
-    line.length += taken;
-}
-
-void addNumber(Line& line, long long number)
-{
-    std::array<char, 24> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    add(line, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
-}
-
-// Adds a token so that no control character reaches the terminal, and a quote or a backslash in
-// it cannot be read as the token's end or as an escape; "..." where it goes on.
-void addToken(Line& line, const Token& token)
-{
-    const char* hex = "0123456789abcdef";
-    for (std::size_t at = 0; at < std::min(token.length, tokenShown); at++) {
-        const auto ch = static_cast<unsigned char>(token.text.at(at));
-        if (ch >= ' ' && ch <= '~' && ch != '"' && ch != '\\') {
-            add(line, std::string_view(token.text.data() + at, 1));
-        } else {
-            const std::array<char, 4> escaped = {'\\', 'x', hex[ch / 16], hex[ch % 16]};
-            add(line, std::string_view(escaped.data(), escaped.size()));
-        }
-    }
-    if (token.length > tokenShown) {
-        add(line, "...");
-    }
-}
-
-// "nr elem" for the count, else "v[i]".
-void addAnswer(Line& line, int i)
-{
-    if (i == countIndex) {
-        add(line, "nr elem");
-        return;
-    }
-    add(line, "v[");
-    addNumber(line, i);
-    add(line, "]");
-}
-
-// The count's value where it fits in 32 bits, else its sign and its digits.
-void addCount(Line& line, const Scanned& count)
-{
-    if (count.value >= INT32_MIN && count.value <= INT32_MAX) {
-        addNumber(line, count.value);
-        return;
-    }
-    add(line, count.value < 0 ? "-" : "");
-    addToken(line, count.digits);
-}
-
 } // namespace
 
 void startText(Dialog& dialog, bool askedAgain)
@@ -170,52 +105,18 @@ void writeErrorLine(Dialog& dialog, const Fault& fault)
     lookAtTyping(dialog,
                  fault.reason == Reason::notInteger || fault.reason == Reason::outOfRange ||
                      fault.reason == Reason::countOutOfRange);
-    Line line;
+    // One write: the line end that starts a screen line of its own, then the line.
+    const ErrorLine line = composeErrorLine(dialog.program, fault);
+    std::array<char, 1 + ErrorLine::size> written{};
+    std::size_t length = 0;
     if (dialog.streams.showsErrors && dialog.cursor.at != Place::lineStart) {
-        add(line, "\n");
+        written.at(length) = '\n';
+        length++;
     }
-    add(line, dialog.program);
-    add(line, ": ");
-    switch (fault.reason) {
-    case Reason::notInteger:
-        addAnswer(line, fault.answer);
-        add(line, ": not an integer: \"");
-        addToken(line, fault.scanned->token);
-        add(line, "\"");
-        break;
-    case Reason::outOfRange:
-        addAnswer(line, fault.answer);
-        add(line, ": out of range (-2147483648 to 2147483647)");
-        break;
-    case Reason::countOutOfRange:
-        add(line, "nr elem must be from 1 to ");
-        addNumber(line, fault.capacity);
-        add(line, ", got ");
-        addCount(line, *fault.scanned);
-        break;
-    case Reason::endOfInput:
-        addAnswer(line, fault.answer);
-        add(line, ": unexpected end of input");
-        break;
-    case Reason::readError:
-        addAnswer(line, fault.answer);
-        add(line, ": read error: ");
-        add(line, std::strerror(fault.error)); // NOLINT(concurrency-mt-unsafe): one thread
-        break;
-    case Reason::outOfMemory:
-        add(line, "out of memory");
-        break;
-    case Reason::writeError:
-        add(line, "write error");
-        break;
-    }
-    line.text.at(line.length) = '\n';
-    line.length++;
-    if (fault.beforeStreams) {
-        (void)std::fwrite(line.text.data(), 1, line.length, stderr);
-        return;
-    }
-    std::cerr.write(line.text.data(), static_cast<std::streamsize>(line.length));
+    const std::string_view text = line.view();
+    std::copy(text.begin(), text.end(), written.begin() + static_cast<std::ptrdiff_t>(length));
+    length += text.size();
+    std::cerr.write(written.data(), static_cast<std::streamsize>(length));
     std::cerr.flush();
     if (dialog.streams.showsErrors) {
         dialog.cursor.at = Place::lineStart;

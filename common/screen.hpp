@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialog.hpp"
-#include "scanner.hpp"
+#include "error_line.hpp"
 
 #include <cstdint>
 
@@ -28,30 +28,7 @@ void endTypedLine(Dialog& dialog);
 
 bool cursorAtLineStart(const Dialog& dialog);
 
-// Why an error line is written.
-enum class Reason {
-    notInteger,      // answer: not an integer: "TOKEN"
-    outOfRange,      // answer: out of range (-2147483648 to 2147483647)
-    countOutOfRange, // nr elem must be from 1 to CAPACITY, got COUNT
-    endOfInput,      // answer: unexpected end of input
-    readError,       // answer: read error: the system's reason
-    outOfMemory,     // out of memory
-    writeError,      // write error
-};
-
-// What an error line says, besides the program's name.
-struct Fault {
-    Reason reason = Reason::endOfInput;
-    int answer = countIndex;          // which answer: countIndex or an element's index
-    const Scanned* scanned = nullptr; // the token (notInteger) or the count (countOutOfRange)
-    int capacity = 0;                 // the largest count (countOutOfRange)
-    int error = 0;                    // the failed read's error number (readError)
-    // Memory ran out while the standard streams were set up: C's stderr takes the line.
-    bool beforeStreams = false;
-};
-
-// Composes the line "PROGRAM: ..." that says fault and writes it to standard error in one write,
-// formed in a fixed buffer so that it can still be formed when memory has run out. Where the line
-// reaches the screen it starts a screen line of its own; where the input's end leaves standard
-// output's screen line open while error lines go elsewhere, that line is ended too.
+// Writes the error line that says fault to standard error in one write. If the line reaches the
+// screen, it starts a screen line of its own. If the input's end leaves standard output's screen
+// line open while error lines go elsewhere, that line is ended too.
 void writeErrorLine(Dialog& dialog, const Fault& fault);

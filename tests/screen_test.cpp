@@ -50,16 +50,4 @@ TEST_F(ErrorLine, LeavesInOneWrite)
     EXPECT_TRUE(cursorAtLineStart(dialog));
 }
 
-TEST_F(ErrorLine, TextPastTheBufferIsCutAndTheLineStillEnds)
-{
-    const std::string longName(1000, 'a');
-    Fault fault;
-    fault.reason = Reason::writeError;
-    writeErrorLine(named(longName.c_str()), fault);
-    const std::string written = err.str();
-    EXPECT_EQ(written.size(), 256U);
-    EXPECT_EQ(written.rfind("aaa", 0), 0U);
-    EXPECT_EQ(written.back(), '\n');
-}
-
 } // namespace
