@@ -1,5 +1,6 @@
 #include "answer.hpp"
 
+#include "decimal.hpp"
 #include "reader.hpp"
 #include "scanner.hpp"
 #include "screen.hpp"
@@ -25,8 +26,14 @@ Reason refusal(const Scanned& scanned, int i)
     return i == countIndex ? Reason::countOutOfRange : Reason::outOfRange;
 }
 
-} // namespace
+enum class Answer {
+    taken,   // stored
+    again,   // Enter at a terminal's prompt: nothing to say, the prompt comes again
+    refused, // not a number, out of range, or a count outside 1 to capacity; its line is written
+    ended,   // standard input ended or failed; its line is written
+};
 
+// Reads answer i into result, its prompt written and not yet flushed.
 Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
 {
     const Reader& input = *dialog.input;
@@ -79,4 +86,40 @@ Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
         return Answer::ended;
     }
     return Answer::refused;
+}
+
+// A prompt asked again starts a screen line of its own.
+void writePrompt(const Prompt& prompt, bool again, Dialog& dialog)
+{
+    startText(dialog, again);
+    if (prompt.i == countIndex) {
+        std::cout << prompt.head;
+    } else {
+        writeNumber(prompt.head, prompt.i, prompt.tail);
+    }
+    noteTextWritten(dialog);
+}
+
+} // namespace
+
+bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
+{
+    for (bool again = false;; again = true) {
+        writePrompt(prompt, again, dialog);
+        const Answer answer = readAnswer(result, prompt.i, capacity, dialog);
+        if (answer == Answer::taken) {
+            break;
+        }
+        if (answer == Answer::ended || !dialog.streams.atTerminal) {
+            return false;
+        }
+    }
+    if (prompt.i == countIndex) {
+        dialog.count = result;
+    } else if (prompt.i == dialog.count) {
+        // The echo line and the maximum follow.
+        startText(dialog, false);
+        noteTextWritten(dialog);
+    }
+    return true;
 }

@@ -2,16 +2,25 @@
 
 #include "dialog.hpp"
 
-// The reading of one answer: its prompt flushed, the answer scanned, refused where it is out of
-// range, and the error line written where one is due.
+#include <string_view>
 
-enum class Answer {
-    taken,   // stored
-    again,   // Enter at a terminal's prompt: nothing to say, the prompt comes again
-    refused, // not a number, out of range, or a count outside 1 to capacity; its line is written
-    ended,   // standard input ended or failed; its line is written
+// The asking of one answer: its prompt written and flushed, the answer read and judged, its error
+// lines written, and at a terminal the prompt asked again after a refusal.
+
+// A prompt: the count's text alone, or element i's: head, i in decimal, tail.
+struct Prompt {
+    explicit Prompt(std::string_view count) : head(count) {}
+    Prompt(std::string_view before, int element, std::string_view after)
+        : head(before), i(element), tail(after)
+    {
+    }
+
+    std::string_view head;
+    int i = countIndex;
+    std::string_view tail;
 };
 
-// Reads answer i into result, its prompt written and not yet flushed: the count, which must lie
-// from 1 to capacity, or element i.
-Answer readAnswer(int& result, int i, int capacity, Dialog& dialog);
+// Prompts for an answer and reads it into result: the count, from 1 to capacity, if prompt.i is
+// countIndex, else element prompt.i. Returns false if the dialog ends instead, after its error
+// line. After the last element, the screen is ready for the echo line.
+bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog);

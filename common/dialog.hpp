@@ -38,5 +38,6 @@ struct Dialog {
     Streams streams;
     Reader* input = nullptr;    // standard input's reader
     bool lineHasAnswer = false; // the scanner's: an answer came from the typed line being read
+    int count = 0;              // the count taken last, so that the last element is known
     Cursor cursor;
 };
