@@ -26,11 +26,11 @@ inline bool isLineEnd(int ch)
 // gives.
 class Source {
 public:
-    // Reads at most size bytes into buffer: how many, 0 at the end of input, or -1 with errno set
-    // where the read failed.
+    // Reads at most size bytes into buffer. Gives how many, 0 at the end of input, or -1 with
+    // errno set if the read failed.
     virtual std::ptrdiff_t read(char* buffer, std::size_t size) = 0;
 
-    // How many bytes wait to be read: a terminal's queue; 0 where that is unknown.
+    // How many bytes wait to be read in a terminal's queue; 0 if that is unknown.
     virtual long waiting()
     {
         return 0;
@@ -67,8 +67,8 @@ public:
     // Reads from source from here on, from its next byte.
     void readFrom(Source& from);
 
-    // The next character, not taken yet; end once input has ended or a read has failed. Inline,
-    // as take is: every character of the input comes through both.
+    // The next character, not taken yet; end once input has ended or a read has failed. It is
+    // inline, as take is, since every character of the input comes through both.
     int peek()
     {
         if (next != stop) {
@@ -77,7 +77,6 @@ public:
         return refill();
     }
 
-    // Takes the character that peek gave.
     void take()
     {
         next++;
@@ -95,7 +94,7 @@ public:
         return reachedEnd;
     }
 
-    // The system's error number of the read that failed; 0 where none did.
+    // The system's error number of the read that failed; 0 if none did.
     [[nodiscard]] int error() const
     {
         return readError;
