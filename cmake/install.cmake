@@ -86,8 +86,9 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/package_config.cmake.in
     ${PROJECT_BINARY_DIR}/package_config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
-set(CPACK_PRE_BUILD_SCRIPTS
-    ${PROJECT_SOURCE_DIR}/cmake/check_packing_tools.cmake ${PROJECT_SOURCE_DIR}/cmake/fix_folder_modes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_packing_tools.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/stage_lintian_overrides.cmake ${PROJECT_SOURCE_DIR}/cmake/windows_line_ends.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/fix_folder_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
     ${PROJECT_SOURCE_DIR}/cmake/normalize_packages.cmake ${PROJECT_SOURCE_DIR}/cmake/write_checksums.cmake)
 include(CPack)

@@ -2,8 +2,11 @@
 screen that the person sees and what went elsewhere.
 
     terminal_test.py [--scenario NAME] COMMAND...
+    terminal_test.py --list [COMMAND...]
 
-With --scenario, only the scenario of that name runs (for example "bad count asked again").
+COMMAND's last word names the program, heapmax or stackmax. With --scenario, only the scenario of
+that name runs (for example "bad count asked again"); --list prints the names of the program's
+scenarios, or of both programs' if no command is given, and runs none.
 
 Standard input is always the terminal. A scenario puts standard output and standard error on the
 terminal or on pipes (as `> out.txt` or `2> err.txt` would put them elsewhere), types each answer
@@ -346,12 +349,44 @@ def queued(terminal):
     return os.read(terminal, waiting).decode(errors="replace") if waiting else ""
 
 
+# The usage lines at the top of this file.
+USAGE = "usage: " + "\n       ".join(line.strip() for line in __doc__.splitlines()
+                                    if line.startswith("    terminal_test.py"))
+
+
+def program_of(command):
+    return os.path.basename(command[-1]).split(".")[0]
+
+
+def list_scenarios(command):
+    """Prints the scenarios' names: of the program that COMMAND names, or of each program."""
+    if command:
+        names = [scenario.name for scenario in SCENARIOS if scenario.program == program_of(command)]
+        if not names:
+            print(f"{program_of(command)}: no scenario", file=sys.stderr)
+            return 1
+        print("\n".join(names))
+        return 0
+    for program in sorted({scenario.program for scenario in SCENARIOS}):
+        print("\n".join(f"{program}: {scenario.name}" for scenario in SCENARIOS
+                        if scenario.program == program))
+    return 0
+
+
 def main():
     command = sys.argv[1:]
+    if command in (["--help"], ["-h"]):
+        print(__doc__.strip())
+        return 0
+    if command[:1] == ["--list"]:
+        return list_scenarios(command[1:])
     only = None
-    if command[:1] == ["--scenario"]:
+    if command[:1] == ["--scenario"] and len(command) > 1:
         only, command = command[1], command[2:]
-    program = os.path.basename(command[-1]).split(".")[0]
+    if not command or command[0].startswith("-"):
+        print(USAGE, file=sys.stderr)
+        return 2
+    program = program_of(command)
     failures = []
     ran = 0
     for scenario in SCENARIOS:
