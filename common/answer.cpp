@@ -1,6 +1,6 @@
 #include "answer.hpp"
 
-#include "decimal.hpp"
+#include "output.hpp"
 #include "reader.hpp"
 #include "scanner.hpp"
 #include "screen.hpp"
@@ -40,7 +40,7 @@ Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
     const std::int64_t shown = shownBeforePrompt(dialog);
     Fault fault;
     // A prompt that cannot be shown asks nothing: the program ends before it takes any input.
-    if (!std::cout.flush()) {
+    if (!flushOutput()) {
         fault.reason = Reason::writeError;
         writeErrorLine(dialog, fault);
         return Answer::ended;

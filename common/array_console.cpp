@@ -1,7 +1,7 @@
 #include "array_console.hpp"
 
 #include "answer.hpp"
-#include "decimal.hpp"
+#include "output.hpp"
 
 #include <cassert>
 #include <iostream>

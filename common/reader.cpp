@@ -32,7 +32,7 @@ template <typename InRun> int Reader::skipRun(InRun inRun)
     return ch;
 }
 
-int Reader::skipBlanks()
+int Reader::skipBlankRun()
 {
     return skipRun([](int ch) { return isSpace(ch); });
 }

@@ -83,8 +83,17 @@ public:
     }
 
     // Each takes a run of white space, of zeros or of digits and gives the character after it,
-    // as peek does: bulk input spends its time here.
-    int skipBlanks();
+    // as peek does: bulk input spends its time here. A single blank, as between typed numbers, is
+    // taken inline, since a call costs more than the blank.
+    int skipBlanks()
+    {
+        int ch = peek();
+        if (isSpace(ch)) {
+            take();
+            ch = peek();
+        }
+        return isSpace(ch) ? skipBlankRun() : ch;
+    }
     int skipZeros();
     int skipDigits();
 
@@ -128,6 +137,7 @@ public:
 
 private:
     template <typename InRun> int skipRun(InRun inRun);
+    int skipBlankRun();
     int refill();
     // Starts the block anew, keeping count of what was taken from it.
     void emptyBlock();

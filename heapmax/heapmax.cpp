@@ -2,8 +2,7 @@
 
 #include "array_console.hpp"
 #include "heap_buffer.hpp"
-
-#include <iostream>
+#include "output.hpp"
 
 namespace {
 
@@ -14,7 +13,7 @@ bool runDialog(int& n, int* b, Dialog& dialog)
         return false;
     }
     printVector(n, b);
-    std::cout << "Max is " << maxim(n, b);
+    writeNumber("Max is ", maxim(n, b), "");
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "stackmax.hpp"
 
 #include "array_console.hpp"
-
-#include <iostream>
+#include "output.hpp"
 
 bool stackmaxDialog(Dialog& dialog)
 {
@@ -16,7 +15,7 @@ bool stackmaxDialog(Dialog& dialog)
         return false;
     }
     printVector(n, b);
-    std::cout << "Max is " << maxim(n, b);
+    writeNumber("Max is ", maxim(n, b), "");
     // NOLINTEND(*-avoid-c-arrays,*-pro-type-member-init,*-array-to-pointer-decay)
     return true;
 }
