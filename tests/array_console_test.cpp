@@ -752,4 +752,31 @@ INSTANTIATE_TEST_SUITE_P(
                           false}),
     caseName<Typed>);
 
+// Ctrl-Z within a line at a Windows console: the console echoes that line with its Enter, so the
+// next prompt needs no line end, and the prompts written since stand after that echo when the end
+// of input is found.
+INSTANTIATE_TEST_SUITE_P(
+    CtrlZInALine,
+    AtTerminal,
+    testing::Values(
+        Typed{"AfterANumber",
+              {"2 4", ""},
+              {},
+              "nr elem = v[1] = v[2] = \n",
+              "p: v[2]: unexpected end of input\n",
+              true,
+              false,
+              true},
+        // The end of input is found only once the last prompt is written.
+        Typed{"AfterBlanks",
+              {"2 4 ", ""},
+              {},
+              "nr elem = v[1] = v[2] = \n",
+              "p: v[2]: unexpected end of input\n",
+              true,
+              false,
+              true},
+        Typed{"AfterTheLastAnswer", {"1 5", ""}, {5}, "nr elem = v[1] = ", "", true, false, true}),
+    caseName<Typed>);
+
 } // namespace
