@@ -120,10 +120,35 @@ SCENARIOS = [
              [("nr elem = ", "\n"), ("nr elem = ", "2\n"), ("v[1] = ", "   \n"),
               ("v[1] = ", "4\n"), ("v[2] = ", "5\n")],
              "nr elem = \nnr elem = 2\nv[1] =    \nv[1] = 4\nv[2] = 5\nvector is 4 5 \nMax is 5", 0),
-    Scenario("a token cut short by the end of input, then the end", "stackmax",
+    # In canonical mode Ctrl-D hands over what was typed: a bad answer that it cuts short is
+    # refused at once, its token and its line ending there; the next line is the prompt's again.
+    Scenario("a token cut short by Ctrl-D, then the end", "stackmax",
              [("nr elem = ", "1\n"), ("v[1] = ", "ab" + EOF_KEY), ("ab", EOF_KEY)],
-             'nr elem = 1\nv[1] = ab\nstackmax: v[1]: not an integer: "ab"\n'
+             'nr elem = 1\nv[1] = ab\nstackmax: v[1]: not an integer: "ab"\nv[1] = \n'
              "stackmax: v[1]: unexpected end of input\n", 1),
+    Scenario("a bad answer cut short by Ctrl-D takes no next line", "heapmax",
+             [("nr elem = ", "3 x " + EOF_KEY),
+              ('v[1] = \nheapmax: v[1]: not an integer: "x"\nv[1] = ', "4\n"), ("v[2] = ", "9\n"),
+              ("v[3] = ", "2\n"), ("nr elem = ", EOF_KEY)],
+             'nr elem = 3 x \nv[1] = \nheapmax: v[1]: not an integer: "x"\nv[1] = 4\nv[2] = 9\n'
+             "v[3] = 2\nvector is 4 9 2 \nMax is 9nr elem = \n"
+             "heapmax: nr elem: unexpected end of input\n", 1),
+    Scenario("a bad token cut short by Ctrl-D ends there", "stackmax",
+             [("nr elem = ", "1 x" + EOF_KEY),
+              ('v[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = ', "4\n")],
+             'nr elem = 1 x\nv[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = 4\n'
+             "vector is 4 \nMax is 4", 0),
+    Scenario("a count out of capacity cut short by Ctrl-D, standard error elsewhere", "stackmax",
+             [("nr elem = ", "0 " + EOF_KEY), ("\nnr elem = ", "1 5\n")],
+             "nr elem = 0 \nnr elem = 1 5\nv[1] = vector is 5 \nMax is 5", 0,
+             stderr="stackmax: nr elem must be from 1 to 100, got 0\n", streams=STDERR_AWAY),
+    # After stty -icanon, typing with no line end is a person still typing: the rest of a refused
+    # line is dropped up to its line end.
+    Scenario("the rest of a refused line typed in two parts, non-canonical", "stackmax",
+             [("nr elem = ", "2 x "), ("v[1] = ", "4\r"),
+              ('stackmax: v[1]: not an integer: "x"\nv[1] = ', "5\r"), ("v[2] = ", "6\r")],
+             'nr elem = 2 x \nv[1] = 4\nstackmax: v[1]: not an integer: "x"\nv[1] = 5\nv[2] = 6\n'
+             "vector is 5 6 \nMax is 6", 0, noncanonical=True),
     # Standard output sent to a file: the screen shows the typing and the error lines, no blank.
     Scenario("standard output elsewhere", "heapmax",
              [("nr elem = ", "x\n"), ("nr elem = ", "1\n"), ("v[1] = ", "y 5\n"),
