@@ -30,8 +30,10 @@ void endScreenLine(Dialog& dialog)
 }
 
 // Looks at the typing that has reached the screen: where it is the last thing there, the cursor
-// stands after it. At a POSIX terminal, where readAhead allows and the dialog has read already,
-// it first reads what has arrived of the typed line being read, to see whether it has a line end.
+// stands after it. At a POSIX terminal, where readAhead allows, it first reads what has arrived of
+// the typed line being read, to see whether it has a line end: of the first typed line too, before
+// the dialog has read anything, but only where standard output shows on the terminal, since a
+// failed first write would otherwise end the program with a line taken from the shell.
 void lookAtTyping(Dialog& dialog, bool readAhead)
 {
     if (!dialog.streams.atTerminal) {
@@ -39,7 +41,7 @@ void lookAtTyping(Dialog& dialog, bool readAhead)
     }
     Reader& input = *dialog.input;
     Cursor& cursor = dialog.cursor;
-    if (readAhead && input.lastRead() != Reader::end) {
+    if (readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts)) {
         input.readLineAhead();
     }
     const long waiting = input.waiting();

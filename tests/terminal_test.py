@@ -243,6 +243,16 @@ SCENARIOS = [
              "stackmax: v[1]: unexpected end of input\n", 1,
              stdout="nr elem = nr elem = v[1] = ", streams=STDOUT_AWAY,
              ahead="0\n1" + EOF_KEY + EOF_KEY),
+    # Typing before the first prompt is the dialog's own: the prompt looks at what has arrived of
+    # its line, and starts a screen line of its own after typing that Ctrl-D cut short.
+    Scenario("a number typed ahead, cut short by Ctrl-D", "stackmax",
+             [("nr elem = ", EOF_KEY)],
+             "3\nnr elem = v[1] = \nstackmax: v[1]: unexpected end of input\n", 1,
+             ahead="3" + EOF_KEY),
+    Scenario("a Tab typed ahead, then Ctrl-D twice", "stackmax",
+             [("nr elem = ", None)],
+             "\t\nnr elem = \nstackmax: nr elem: unexpected end of input\n", 1,
+             ahead="\t" + EOF_KEY + EOF_KEY),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
