@@ -66,8 +66,8 @@ void Reader::readLineAhead()
 bool Reader::atCutTyping() const
 {
     const int last = lastRead();
-    return next == stop && !reachedEnd && last != end && !isLineEnd(last) &&
-           source->waiting() == 0 && source->canonical();
+    return next == stop && last != end && !isLineEnd(last) && source->waiting() == 0 &&
+           source->canonical();
 }
 
 long Reader::waiting() const

@@ -105,7 +105,7 @@ Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits)
     // typing short, and from a file no further than its error line shows.
     for (; ch != Reader::end && !isSpace(ch) &&
            (typed || scanned.token.length < scanned.token.text.size());
-         ch = typed ? peekOnLine(input) : input.peek()) {
+         ch = peekOnLine(input)) {
         keep(scanned.token, ch);
         input.take();
     }
