@@ -23,6 +23,9 @@ public:
 
     std::ptrdiff_t read(char* buffer, std::size_t size) override;
     long waiting() override;
+    // A POSIX terminal in canonical mode; never a Windows console, where Ctrl-Z within a line
+    // ends the input.
+    bool canonical() override;
     void giveBack(std::ptrdiff_t count) override;
 
 private:

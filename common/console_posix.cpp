@@ -2,6 +2,7 @@
 
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +47,13 @@ long StandardInput::waiting()
         return 0;
     }
     return queued;
+}
+
+// Asked each time, since another program at the same terminal may change its mode.
+bool StandardInput::canonical()
+{
+    termios mode{};
+    return typed && tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
 }
 
 void StandardInput::giveBack(std::ptrdiff_t count)

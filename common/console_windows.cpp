@@ -102,6 +102,11 @@ long StandardInput::waiting()
     return 0;
 }
 
+bool StandardInput::canonical()
+{
+    return false;
+}
+
 void StandardInput::giveBack(std::ptrdiff_t count)
 {
     if (!typed) {

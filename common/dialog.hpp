@@ -28,7 +28,7 @@ struct Cursor {
     Place at = Place::lineStart;
     std::int64_t shown = 0; // the input's position up to which the screen shows the typing
     bool byTyping = false;  // the typing shown is the last thing on the screen
-    bool endShown = false;  // a Windows console has echoed the line of the input's end
+    bool endShown = false;  // the echo of a Windows console's Ctrl-Z line is accounted for
 };
 
 // What every function of the dialog needs: whose dialog it is, where the standard streams go, the

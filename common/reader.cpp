@@ -63,6 +63,13 @@ void Reader::readLineAhead()
     }
 }
 
+bool Reader::atCutTyping() const
+{
+    const int last = lastRead();
+    return next == stop && last != end && !isLineEnd(last) && source->waiting() == 0 &&
+           source->canonical();
+}
+
 long Reader::waiting() const
 {
     return reachedEnd ? 0 : source->waiting();

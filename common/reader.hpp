@@ -36,6 +36,13 @@ public:
         return 0;
     }
 
+    // Whether the source is a terminal in canonical mode, which hands over typing only at a line
+    // end or where Ctrl-D cuts it short.
+    virtual bool canonical()
+    {
+        return false;
+    }
+
     // Moves a seekable source back over the last count bytes read, which nothing took, so that
     // the next reader of the file starts right after the last character taken.
     virtual void giveBack(std::ptrdiff_t /*count*/) {}
@@ -131,6 +138,11 @@ public:
     // Reads on, taking nothing, until a line end is held or the source holds nothing more that a
     // read would bring at once: at a terminal, what has arrived of the typed line being read.
     void readLineAhead();
+
+    // Whether all that was read has been taken and ends where Ctrl-D cut the typing short at a
+    // terminal in canonical mode: with no line end, and nothing more waiting. A read would then
+    // wait for typing that comes later.
+    [[nodiscard]] bool atCutTyping() const;
 
     // Gives back to the source what was read and not taken, and takes nothing more.
     void giveBack();

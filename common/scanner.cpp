@@ -12,6 +12,13 @@ void keep(Token& token, int ch)
     }
 }
 
+// The next character of the typed line; none where Ctrl-D cut the typing short at a terminal in
+// canonical mode, since a read would wait for the next line, which is typed later.
+int peekOnLine(Reader& input)
+{
+    return input.atCutTyping() ? Reader::end : input.peek();
+}
+
 // At a terminal, takes the white space before an answer; true where it held an empty line typed
 // after the prompt. A line end that follows an answer only ends that answer's line, and the LF of
 // a CR LF ends none.
@@ -94,11 +101,11 @@ Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits)
         dialog.lineHasAnswer = typed;
         return scanned;
     }
-    // The rest of a bad token, which at a terminal is taken whole and from a file no further than
-    // its error line shows.
+    // The rest of a bad token, which at a terminal is taken whole, up to where Ctrl-D cut the
+    // typing short, and from a file no further than its error line shows.
     for (; ch != Reader::end && !isSpace(ch) &&
            (typed || scanned.token.length < scanned.token.text.size());
-         ch = input.peek()) {
+         ch = peekOnLine(input)) {
         keep(scanned.token, ch);
         input.take();
     }
@@ -109,8 +116,8 @@ Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits)
 void dropLine(Dialog& dialog)
 {
     Reader& input = *dialog.input;
-    int ch = input.peek();
-    for (; ch != Reader::end && !isLineEnd(ch); ch = input.peek()) {
+    int ch = peekOnLine(input);
+    for (; ch != Reader::end && !isLineEnd(ch); ch = peekOnLine(input)) {
         input.take();
     }
     if (ch != Reader::end) {

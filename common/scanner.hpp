@@ -34,10 +34,12 @@ struct Scanned {
 };
 
 // Reads the next answer from the dialog's input, keeping a number's digits where keepDigits says.
-// At a terminal an answer is the whole typed token, and an empty line counts only where its line
-// end comes after shown, the reader's position up to which the screen showed the typing before
-// the prompt. From a file a number ends at its last digit.
+// At a terminal an answer is the whole typed token (a bad one ends where Ctrl-D cut the typing
+// short in canonical mode), and an empty line counts only where its line end comes after shown,
+// the reader's position up to which the screen showed the typing before the prompt. From a file a
+// number ends at its last digit.
 Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits);
 
-// Takes the rest of the typed line, its line end included, and nothing after it.
+// Takes the rest of the typed line, its line end included, and nothing after it: at a terminal in
+// canonical mode, no more than Ctrl-D handed over where it cut the line short.
 void dropLine(Dialog& dialog);

@@ -28,8 +28,10 @@ void endScreenLine(Dialog& dialog)
 }
 
 // Looks at the typing that has reached the screen: where it is the last thing there, the cursor
-// stands after it. At a POSIX terminal, where readAhead allows and the dialog has read already,
-// it first reads what has arrived of the typed line being read, to see whether it has a line end.
+// stands after it. At a POSIX terminal, where readAhead allows, it first reads what has arrived of
+// the typed line being read, to see whether it has a line end: of the first typed line too, before
+// the dialog has read anything, but only where standard output shows on the terminal, since a
+// failed first write would otherwise end the program with a line taken from the shell.
 void lookAtTyping(Dialog& dialog, bool readAhead)
 {
     if (!dialog.streams.atTerminal) {
@@ -37,7 +39,7 @@ void lookAtTyping(Dialog& dialog, bool readAhead)
     }
     Reader& input = *dialog.input;
     Cursor& cursor = dialog.cursor;
-    if (readAhead && input.lastRead() != Reader::end) {
+    if (readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts)) {
         input.readLineAhead();
     }
     const long waiting = input.waiting();
@@ -47,16 +49,23 @@ void lookAtTyping(Dialog& dialog, bool readAhead)
         cursor.byTyping = true;
     }
     if (cursor.byTyping) {
-        // Lines typed ahead past those read are taken to end with a line end, as they nearly
-        // always do: only reading them would tell.
-        const bool lineEnded = waiting > 0 || isLineEnd(input.lastRead());
+        // A Windows console echoes each line that it brings with its Enter, also where Ctrl-Z
+        // cut the line short. Lines typed ahead past those read are taken to end with a line
+        // end, as they nearly always do: only reading them would tell.
+        const bool lineEnded =
+            dialog.streams.echoesWhenRead || waiting > 0 || isLineEnd(input.lastRead());
         cursor.at = lineEnded ? Place::lineStart : Place::afterTyping;
     }
     if (dialog.streams.echoesWhenRead && input.ended() && input.error() == 0 && !cursor.endShown) {
-        // A Windows console has echoed the line of its Ctrl-Z whole, Enter included.
         cursor.endShown = true;
-        cursor.at = Place::lineStart;
-        cursor.byTyping = false;
+        // After a whole line, the read that found the end brought a line of Ctrl-Z and Enter of
+        // its own, which the console echoed after whatever the program had written. Ctrl-Z
+        // within a line was echoed with that line, before the prompts written since.
+        const int last = input.lastRead();
+        if (last == Reader::end || isLineEnd(last)) {
+            cursor.at = Place::lineStart;
+            cursor.byTyping = false;
+        }
     }
 }
 

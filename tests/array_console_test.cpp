@@ -538,10 +538,12 @@ struct Typed {
     std::vector<int> elements; // none when the dialog ends instead
     const char* prompts;
     std::string errors;
-    // Which streams the screen shows, and whether it is a Windows console.
+    // Which streams the screen shows, whether it is a Windows console, and whether it is a POSIX
+    // terminal in canonical mode, where a chunk with no line end is cut short by Ctrl-D.
     bool showsPrompts = true;
     bool showsErrors = true;
     bool echoesWhenRead = false;
+    bool canonical = false;
 };
 
 class AtTerminal : public ConsoleTest, public testing::WithParamInterface<Typed> {};
@@ -555,6 +557,7 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
         SCOPED_TRACE("reads of " + std::to_string(readSize));
         dialog = Dialog{};
         typeAtTerminal(given.typed, readSize);
+        testInput.inCanonicalMode = given.canonical;
         dialog.streams.showsPrompts = given.showsPrompts;
         dialog.streams.showsErrors = given.showsErrors;
         dialog.streams.echoesWhenRead = given.echoesWhenRead;
@@ -691,6 +694,46 @@ INSTANTIATE_TEST_SUITE_P(
               "\n\np: v[2]: unexpected end of input\n"}),
     caseName<Typed>);
 
+// In canonical mode what Ctrl-D hands over ends there: a bad answer that it cuts short is refused
+// at once, its token and the rest of its line ending where the typing stops, and the next chunk
+// answers the prompt asked again. Otherwise the person is still typing, and the rest of the line
+// is dropped up to its line end.
+INSTANTIATE_TEST_SUITE_P(CutByCtrlD,
+                         AtTerminal,
+                         testing::Values(Typed{"BadToken",
+                                               {"1 x", "4\n"},
+                                               {4},
+                                               "nr elem = v[1] = v[1] = ",
+                                               "\n\np: v[1]: not an integer: \"x\"\n",
+                                               true,
+                                               true,
+                                               false,
+                                               true},
+                                         Typed{"RestOfARefusedLine",
+                                               {"3 x 6 ", "4 9 2\n"},
+                                               {4, 9, 2},
+                                               "nr elem = v[1] = v[1] = v[2] = v[3] = ",
+                                               "\n\np: v[1]: not an integer: \"x\"\n",
+                                               true,
+                                               true,
+                                               false,
+                                               true},
+                                         Typed{"CountOutOfRange",
+                                               {"11 ", "2 4 5\n"},
+                                               {4, 5},
+                                               "nr elem = nr elem = v[1] = v[2] = ",
+                                               "\np: nr elem must be from 1 to 10, got 11\n",
+                                               true,
+                                               true,
+                                               false,
+                                               true},
+                                         Typed{"NonCanonicalDropsToTheLineEnd",
+                                               {"2 x ", "4\n", "5 6\n"},
+                                               {5, 6},
+                                               "nr elem = v[1] = v[1] = v[2] = ",
+                                               "\np: v[1]: not an integer: \"x\"\n"}),
+                         caseName<Typed>);
+
 // On POSIX the terminal echoes typing when it arrives: lines pasted at once stand on the screen
 // before the prompts that read them, and a refusal then starts a screen line of its own. CR ends a
 // line as LF does, as raw type-ahead brings it.
@@ -729,6 +772,15 @@ INSTANTIATE_TEST_SUITE_P(
                           true,
                           true,
                           true},
+                    // Ctrl-Z and Enter before anything was read: the console echoed them too.
+                    Typed{"WindowsConsoleEndedAtOnce",
+                          {""},
+                          {},
+                          "nr elem = ",
+                          "p: nr elem: unexpected end of input\n",
+                          true,
+                          true,
+                          true},
                     Typed{"OnlyPromptsShow",
                           {"1 x\n", "7\n"},
                           {7},
@@ -750,6 +802,33 @@ INSTANTIATE_TEST_SUITE_P(
                           "p: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n",
                           true,
                           false}),
+    caseName<Typed>);
+
+// Ctrl-Z within a line at a Windows console: the console echoes that line with its Enter, so the
+// next prompt needs no line end, and the prompts written since stand after that echo when the end
+// of input is found.
+INSTANTIATE_TEST_SUITE_P(
+    CtrlZInALine,
+    AtTerminal,
+    testing::Values(
+        Typed{"AfterANumber",
+              {"2 4", ""},
+              {},
+              "nr elem = v[1] = v[2] = \n",
+              "p: v[2]: unexpected end of input\n",
+              true,
+              false,
+              true},
+        // The end of input is found only once the last prompt is written.
+        Typed{"AfterBlanks",
+              {"2 4 ", ""},
+              {},
+              "nr elem = v[1] = v[2] = \n",
+              "p: v[2]: unexpected end of input\n",
+              true,
+              false,
+              true},
+        Typed{"AfterTheLastAnswer", {"1 5", ""}, {5}, "nr elem = v[1] = ", "", true, false, true}),
     caseName<Typed>);
 
 } // namespace

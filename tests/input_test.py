@@ -1,6 +1,6 @@
 """Gives a program standard inputs that show how it reads: a file that two programs read in turn,
 long runs of blanks and of leading zeros that span many of its reads, a device without end, on
-Windows Ctrl-Z in a file, and on Linux a file that accepts only some read sizes.
+Windows Ctrl-Z in a file and in a pipe, and on Linux a file that accepts only some read sizes.
 
     input_test.py COMMAND...
 
@@ -8,9 +8,11 @@ COMMAND runs the program, through a launcher (Wine, valgrind) where one is given
 may end its lines with CR LF (Windows).
 """
 import os
+import select
 import subprocess
 import sys
 import tempfile
+import time
 
 # What each program's dialogs take from "first", and what the next reader of the file then finds.
 IN_TURN = {
@@ -93,6 +95,38 @@ def ctrl_z(command, program):
         f"{program}: nr elem: unexpected end of input\n"
     if status != 1 or err != line.encode() or offset != typed.index(b"\x1a"):
         return [f"Ctrl-Z: {out!r}, {err!r}, status {status}, offset {offset}"]
+    return ctrl_z_in_a_pipe(command, program)
+
+
+def ctrl_z_in_a_pipe(command, program):
+    """From a pipe too nothing is read after Ctrl-Z, also where more comes once the program waits
+    for its next answer."""
+    proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE)
+    os.write(proc.stdin.fileno(), b"1 \x1a")
+    out = b""
+    deadline = time.monotonic() + 120
+    while b"v[1] = " not in out and time.monotonic() < deadline:
+        if select.select([proc.stdout], [], [], 1)[0]:
+            chunk = os.read(proc.stdout.fileno(), 4096)
+            if not chunk:
+                break
+            out += chunk
+    try:
+        os.write(proc.stdin.fileno(), b"5\n")
+    except BrokenPipeError:  # the program has ended already
+        pass
+    proc.stdin.close()
+    try:
+        status = proc.wait(120)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        status = proc.wait()
+    out += proc.stdout.read()
+    err = proc.stderr.read().replace(b"\r\n", b"\n")
+    line = f"{program}: v[1]: unexpected end of input\n".encode()
+    if status != 1 or err != line:
+        return [f"Ctrl-Z in a pipe: {out!r}, {err!r}, status {status}"]
     return []
 
 

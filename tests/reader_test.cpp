@@ -106,6 +106,34 @@ TEST(Reader, ReadsAheadUpToALineEnd)
     EXPECT_EQ(input.peek(), '7');
 }
 
+// At a terminal in canonical mode the typing stops where Ctrl-D cut it short: all that was read is
+// taken, no line end came last and nothing more waits. Not before the first read, nor after a line
+// end, nor in non-canonical mode, where a person may still be typing.
+TEST(Reader, SeesWhereCtrlDCutTheTypingShort)
+{
+    TestInput source({"ab", "c\n", "d"}, 1);
+    source.inCanonicalMode = true;
+    Reader input;
+    input.readFrom(source);
+    EXPECT_FALSE(input.atCutTyping());
+    EXPECT_EQ(input.peek(), 'a');
+    EXPECT_FALSE(input.atCutTyping()); // "a" held
+    input.take();
+    EXPECT_FALSE(input.atCutTyping()); // "b" waits
+    EXPECT_EQ(input.peek(), 'b');
+    input.take();
+    EXPECT_TRUE(input.atCutTyping());
+    source.inCanonicalMode = false;
+    EXPECT_FALSE(input.atCutTyping());
+    source.inCanonicalMode = true;
+    EXPECT_EQ(input.peek(), 'c');
+    input.take();
+    EXPECT_EQ(input.peek(), '\n');
+    input.take();
+    EXPECT_FALSE(input.atCutTyping());
+    EXPECT_EQ(input.peek(), 'd');
+}
+
 // Reads that fail, and notes what is given back.
 class Failing : public Source {
 public:

@@ -41,17 +41,19 @@ class Scenario:
     """program: the program's name. streams: where standard output and standard error go.
     ahead: typed before the program starts; raw_ahead types it while the terminal is in raw mode,
     as type-ahead arrives while a shell still holds the terminal. noncanonical: the terminal is in
-    non-canonical mode (stty -icanon) from the start, each read bringing what has arrived. steps: what must have appeared on
+    non-canonical mode (stty -icanon) from the start, each read bringing what has arrived; keep_cr:
+    it passes a typed CR on as it is (stty -icrnl). steps: what must have appeared on
     standard output since the last step, then what is typed. screen, stdout, stderr: what the
     screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
     waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
-                 streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False):
+                 streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False,
+                 keep_cr=False):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
-        self.left, self.noncanonical = left, noncanonical
+        self.left, self.noncanonical, self.keep_cr = left, noncanonical, keep_cr
 
 
 ON_PIPES = (PIPE, PIPE)
@@ -123,10 +125,35 @@ SCENARIOS = [
              [("nr elem = ", "\n"), ("nr elem = ", "2\n"), ("v[1] = ", "   \n"),
               ("v[1] = ", "4\n"), ("v[2] = ", "5\n")],
              "nr elem = \nnr elem = 2\nv[1] =    \nv[1] = 4\nv[2] = 5\nvector is 4 5 \nMax is 5", 0),
-    Scenario("a token cut short by the end of input, then the end", "stackmax",
+    # In canonical mode Ctrl-D hands over what was typed: a bad answer that it cuts short is
+    # refused at once, its token and its line ending there; the next line is the prompt's again.
+    Scenario("a token cut short by Ctrl-D, then the end", "stackmax",
              [("nr elem = ", "1\n"), ("v[1] = ", "ab" + EOF_KEY), ("ab", EOF_KEY)],
-             'nr elem = 1\nv[1] = ab\nstackmax: v[1]: not an integer: "ab"\n'
+             'nr elem = 1\nv[1] = ab\nstackmax: v[1]: not an integer: "ab"\nv[1] = \n'
              "stackmax: v[1]: unexpected end of input\n", 1),
+    Scenario("a bad answer cut short by Ctrl-D takes no next line", "heapmax",
+             [("nr elem = ", "3 x " + EOF_KEY),
+              ('v[1] = \nheapmax: v[1]: not an integer: "x"\nv[1] = ', "4\n"), ("v[2] = ", "9\n"),
+              ("v[3] = ", "2\n"), ("nr elem = ", EOF_KEY)],
+             'nr elem = 3 x \nv[1] = \nheapmax: v[1]: not an integer: "x"\nv[1] = 4\nv[2] = 9\n'
+             "v[3] = 2\nvector is 4 9 2 \nMax is 9nr elem = \n"
+             "heapmax: nr elem: unexpected end of input\n", 1),
+    Scenario("a bad token cut short by Ctrl-D ends there", "stackmax",
+             [("nr elem = ", "1 x" + EOF_KEY),
+              ('v[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = ', "4\n")],
+             'nr elem = 1 x\nv[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = 4\n'
+             "vector is 4 \nMax is 4", 0),
+    Scenario("a count out of capacity cut short by Ctrl-D, standard error elsewhere", "stackmax",
+             [("nr elem = ", "0 " + EOF_KEY), ("\nnr elem = ", "1 5\n")],
+             "nr elem = 0 \nnr elem = 1 5\nv[1] = vector is 5 \nMax is 5", 0,
+             stderr="stackmax: nr elem must be from 1 to 100, got 0\n", streams=STDERR_AWAY),
+    # After stty -icanon, typing with no line end is a person still typing: the rest of a refused
+    # line is dropped up to its line end.
+    Scenario("the rest of a refused line typed in two parts, non-canonical", "stackmax",
+             [("nr elem = ", "2 x "), ("v[1] = ", "4\r"),
+              ('stackmax: v[1]: not an integer: "x"\nv[1] = ', "5\r"), ("v[2] = ", "6\r")],
+             'nr elem = 2 x \nv[1] = 4\nstackmax: v[1]: not an integer: "x"\nv[1] = 5\nv[2] = 6\n'
+             "vector is 5 6 \nMax is 6", 0, noncanonical=True),
     # Standard output sent to a file: the screen shows the typing and the error lines, no blank.
     Scenario("standard output elsewhere", "heapmax",
              [("nr elem = ", "x\n"), ("nr elem = ", "1\n"), ("v[1] = ", "y 5\n"),
@@ -221,6 +248,38 @@ SCENARIOS = [
              "stackmax: v[1]: unexpected end of input\n", 1,
              stdout="nr elem = nr elem = v[1] = ", streams=STDOUT_AWAY,
              ahead="0\n1" + EOF_KEY + EOF_KEY),
+    # Typing before the first prompt is the dialog's own: the prompt looks at what has arrived of
+    # its line, and starts a screen line of its own after typing that Ctrl-D cut short.
+    Scenario("a number typed ahead, cut short by Ctrl-D", "stackmax",
+             [("nr elem = ", EOF_KEY)],
+             "3\nnr elem = v[1] = \nstackmax: v[1]: unexpected end of input\n", 1,
+             ahead="3" + EOF_KEY),
+    Scenario("a Tab typed ahead, then Ctrl-D twice", "stackmax",
+             [("nr elem = ", None)],
+             "\t\nnr elem = \nstackmax: nr elem: unexpected end of input\n", 1,
+             ahead="\t" + EOF_KEY + EOF_KEY),
+    # The line end after an answer ends only that answer's line, also where it comes later than
+    # the answer: after Ctrl-D, after a pause in non-canonical mode, and the LF of a CR LF.
+    Scenario("Enter after Ctrl-D cut the count's line short", "stackmax",
+             [("nr elem = ", "1 " + EOF_KEY), ("v[1] = ", "\n"), ("", "5\n")],
+             "nr elem = 1 \nv[1] = \n5\nvector is 5 \nMax is 5", 0),
+    Scenario("Enter after a pause on the count's line, non-canonical", "stackmax",
+             [("nr elem = ", "1 "), ("v[1] = ", "\r"), ("", "5\r")],
+             "nr elem = 1 \nv[1] = \n5\nvector is 5 \nMax is 5", 0, noncanonical=True),
+    Scenario("the LF of a CR LF typed after the prompt, non-canonical", "stackmax",
+             [("nr elem = ", "1\r"), ("v[1] = ", "\n"), ("", "5\r")],
+             "1^M^J5^M", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5",
+             streams=STDOUT_AWAY, noncanonical=True, keep_cr=True),
+    # Error lines elsewhere: the screen line that the end of input leaves is ended once, and not
+    # where a typed line end ended it already.
+    Scenario("Ctrl-D after a count out of capacity cut short, standard error elsewhere",
+             "stackmax", [("nr elem = ", "0" + EOF_KEY + EOF_KEY)], "nr elem = 0\n", 1,
+             stderr="stackmax: nr elem must be from 1 to 100, got 0\n"
+             "stackmax: nr elem: unexpected end of input\n", streams=STDERR_AWAY),
+    Scenario("Ctrl-D after Enter ended a line cut short, standard error elsewhere", "stackmax",
+             [("nr elem = ", "1 " + EOF_KEY), ("v[1] = ", "\n"), ("", EOF_KEY)],
+             "nr elem = 1 \nv[1] = \n", 1, stderr="stackmax: v[1]: unexpected end of input\n",
+             streams=STDERR_AWAY),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
@@ -295,11 +354,13 @@ def type_ahead(master, slave, text, raw):
 def run(command, scenario):
     """Runs one scenario; gives (screen, standard output, standard error, status, failure)."""
     master, slave = pty.openpty()
+    mode = termios.tcgetattr(slave)
     if scenario.noncanonical:
-        mode = termios.tcgetattr(slave)
         mode[3] &= ~termios.ICANON
         mode[6][termios.VMIN], mode[6][termios.VTIME] = 1, 0
-        termios.tcsetattr(slave, termios.TCSANOW, mode)
+    if scenario.keep_cr:
+        mode[0] &= ~termios.ICRNL
+    termios.tcsetattr(slave, termios.TCSANOW, mode)
     if scenario.ahead:
         type_ahead(master, slave, scenario.ahead, scenario.raw_ahead)
     other_master, other_slave = pty.openpty()

@@ -13,7 +13,8 @@
 // it; an empty chunk is a read of 0 bytes (Ctrl-D at a terminal), and so is every read after the
 // last chunk. At a terminal a chunk is what a person types once the program waits for input: a
 // chunk of several lines is a paste, and what a read has not brought of it waits in the
-// terminal's queue.
+// terminal's queue. A terminal in canonical mode hands over a chunk with no line end at its end as
+// Ctrl-D does.
 class TestInput : public Source {
 public:
     static constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
@@ -46,7 +47,13 @@ public:
         return next == 0 ? 0 : static_cast<long>(chunks[chunk].size() - next);
     }
 
-    int reads = 0; // how many reads were made
+    bool canonical() override
+    {
+        return inCanonicalMode;
+    }
+
+    int reads = 0;                // how many reads were made
+    bool inCanonicalMode = false; // the terminal's mode, which the test sets
 
 private:
     std::vector<std::string> chunks;

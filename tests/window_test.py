@@ -9,7 +9,8 @@ COMMAND starts the program in a window of its own: the Wine launcher (its first 
 its end. TEXT_READER is the console_text program, which prints what the window shows. Each
 scenario types a dialog and then checks what the window shows, that it is still there, asking for
 Enter, that the next Enter closes it, and the program's exit status; or that the window closes by
-itself, where Ctrl-C ends the program or a console that it shares stays open.
+itself, where Ctrl-C ends the program or a console that it shares stays open. A program run by
+`cmd /c` in a window of cmd's may have a standard stream in a file, which is checked too.
 """
 import os
 import shutil
@@ -22,6 +23,8 @@ WAIT_SECONDS = 60.0
 # How long a window that closes at once would take to go.
 SETTLE_SECONDS = 3.0
 HOLD = "Press Enter to close this window.\n"
+# What cmd's pause asks, which keeps cmd's window open after the program.
+PAUSE = "Press any key to continue...\n"
 # Windows' status for a program that Ctrl-C ended, STATUS_CONTROL_C_EXIT; Wine passes on its low
 # byte.
 CTRL_C_STATUS = 0xC000013A & 0xFF
@@ -30,13 +33,15 @@ CTRL_C_STATUS = 0xC000013A & 0xFF
 class Scenario:
     """keys: pressed in turn (a text is typed). shows: the window's text once they are pressed, its
     lines' trailing blanks left out; None where the window closes by itself. status: the exit
-    status. in_cmd: the program runs inside a window that `cmd /c` holds, with its standard output
-    sent to a file where to_file says so. midway: (count, text), the window's text once the first
-    count keys are pressed."""
+    status. in_cmd: the program runs inside a window that `cmd /c` holds, with a stream sent to a
+    file where redirect (">" or "2>") says so, and then cmd's pause where the window's text is
+    checked at the end; the file then holds what holds says, its line ends as LF. midway: (count,
+    text), the window's text once the first count keys are pressed."""
 
-    def __init__(self, name, keys, shows, status, in_cmd=False, to_file=False, midway=None):
+    def __init__(self, name, keys, shows, status, in_cmd=False, redirect=None, holds=None,
+                 midway=None):
         self.name, self.keys, self.shows, self.status = name, keys, shows, status
-        self.in_cmd, self.to_file, self.midway = in_cmd, to_file, midway
+        self.in_cmd, self.redirect, self.holds, self.midway = in_cmd, redirect, holds, midway
 
 
 SCENARIOS = {
@@ -56,7 +61,7 @@ SCENARIOS = {
                  in_cmd=True),
         # With standard output in a file the screen shows the typing and the error lines alone.
         Scenario("standard output in a file", ["1 x", "Return", "7", "Return"], None, 0,
-                 in_cmd=True, to_file=True,
+                 in_cmd=True, redirect=">",
                  midway=(2, '1 x\nstackmax: v[1]: not an integer: "x"\n')),
     ],
     "heapmax": [
@@ -68,6 +73,37 @@ SCENARIOS = {
                  "Max is 6nr elem = v[1] = vector is 7\nMax is 7\n" + HOLD, 0),
     ],
 }
+# Ctrl-Z within a typed line, then Enter: the console echoes the line with its Enter, and the
+# program finds the end of input after what it took of that line. Each row: the program, how it
+# runs (in its own window, or in cmd's with a stream in a file), what is typed before Ctrl-Z, what
+# the window shows at the end, the exit status, and what the file holds.
+CTRL_Z_IN_A_LINE = [
+    ("stackmax", "after a number", None, "3 4 9",
+     "nr elem = 3 4 9^Z\nv[1] = v[2] = v[3] =\nstackmax: v[3]: unexpected end of input\n" + HOLD,
+     1, None),
+    ("stackmax", "after blanks", None, "2 4 ",
+     "nr elem = 2 4 ^Z\nv[1] = v[2] =\nstackmax: v[2]: unexpected end of input\n" + HOLD, 1, None),
+    ("stackmax", "after a refused token", None, "1 x",
+     'nr elem = 1 x^Z\nv[1] =\nstackmax: v[1]: not an integer: "x"\n'
+     "stackmax: v[1]: unexpected end of input\n" + HOLD, 1, None),
+    ("stackmax", "after the last answer", None, "1 5",
+     "nr elem = 1 5^Z\nv[1] = vector is 5\nMax is 5\n" + HOLD, 0, None),
+    ("heapmax", "after the first dialog's last answer", None, "1 5 2 7",
+     "nr elem = 1 5 2 7^Z\nv[1] = vector is 5\nMax is 5nr elem = v[1] = v[2] =\n"
+     "heapmax: v[2]: unexpected end of input\n" + HOLD, 1, None),
+    ("heapmax", "after the last dialog's last answer", None, "1 5 1 6 1 7",
+     "nr elem = 1 5 1 6 1 7^Z\nv[1] = vector is 5\nMax is 5nr elem = v[1] = vector is 6\n"
+     "Max is 6nr elem = v[1] = vector is 7\nMax is 7\n" + HOLD, 0, None),
+    ("stackmax", "with standard error in a file", "2>", "2 4 ",
+     "nr elem = 2 4 ^Z\nv[1] = v[2] =\n" + PAUSE, 1,
+     "stackmax: v[2]: unexpected end of input\n"),
+    ("stackmax", "with standard output in a file", ">", "2 4 ",
+     "2 4 ^Z\nstackmax: v[2]: unexpected end of input\n" + PAUSE, 1, "nr elem = v[1] = v[2] = "),
+]
+for program, name, redirect, typed, shows, status, holds in CTRL_Z_IN_A_LINE:
+    SCENARIOS[program].append(Scenario("Ctrl-Z " + name, [typed, "ctrl+z", "Return"], shows,
+                                       status, in_cmd=redirect is not None, redirect=redirect,
+                                       holds=holds))
 KEYS = {"Return", "ctrl+z", "ctrl+c"}
 
 
@@ -125,32 +161,38 @@ def windows_path(path):
 def run(command, reader, env, title, scenario, folder):
     """Runs one scenario; gives what went wrong, or None."""
     launcher = command[:3]
+    # The window, and the process whose console the text is read from.
+    window_name, process = title, title
+    file = os.path.join(folder, "stream.txt")
     if scenario.in_cmd:
         # cmd runs the program in its own console, which closes when cmd ends.
+        window_name, process = "cmd", "cmd.exe"
         program = [windows_path(command[-1])]
-        if scenario.to_file:
-            program += [">", windows_path(os.path.join(folder, "out.txt"))]
+        if scenario.redirect:
+            program += [scenario.redirect, windows_path(file)]
+        if scenario.shows is not None:
+            program += ["&", "pause"]
         command = launcher + ["start", "/wait", "cmd", "/c"] + program
     proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window = wait_for_window(env, "cmd" if scenario.in_cmd else title)
+        window = wait_for_window(env, window_name)
         if window is None:
             return "no window appeared"
         for count, key in enumerate(scenario.keys):
             if scenario.midway and count == scenario.midway[0]:
                 time.sleep(SETTLE_SECONDS)
-                shown = window_text(launcher, reader, env, title)
+                shown = window_text(launcher, reader, env, process)
                 if shown != scenario.midway[1]:
                     return f"the window shows {shown!r}, not {scenario.midway[1]!r}"
             press(env, window, key)
         time.sleep(SETTLE_SECONDS)
         if scenario.shows is None:
-            if proc.poll() is None or windows(env, title):
-                return f"the window stayed, showing {window_text(launcher, reader, env, title)!r}"
+            if proc.poll() is None or windows(env, window_name):
+                return f"the window stayed, showing {window_text(launcher, reader, env, process)!r}"
         else:
-            shown = window_text(launcher, reader, env, title)
-            if proc.poll() is not None or not windows(env, title):
+            shown = window_text(launcher, reader, env, process)
+            if proc.poll() is not None or not windows(env, window_name):
                 return f"the window closed before Enter was asked for (status {proc.poll()})"
             if shown != scenario.shows:
                 return f"the window shows {shown!r}, not {scenario.shows!r}"
@@ -161,6 +203,11 @@ def run(command, reader, env, title, scenario, folder):
             return "the window stayed after Enter"
         if got != scenario.status:
             return f"exit status {got}, expected {scenario.status}"
+        if scenario.holds is not None:
+            with open(file, "rb") as written:
+                holds = written.read().decode(errors="replace").replace("\r\n", "\n")
+            if holds != scenario.holds:
+                return f"the file holds {holds!r}, not {scenario.holds!r}"
         return None
     finally:
         if proc.poll() is None:

@@ -6,15 +6,24 @@ offset stands right after the last answer taken.
 
 On Linux standard output is /dev/full, a file that may grow by only a few bytes, and a closed
 pipe, with SIGPIPE ignored (a write then fails with EPIPE) and as it comes (the signal ends the
-program). With --windows (the programs run under Wine) only the closed pipe, where a write fails;
-with --launched (through valgrind) no small file, since the launcher writes files of its own.
+program); and with standard input and standard error at a terminal, /dev/full and a small file,
+where the screen shows the typing and the line, and a typed line that the program did not take
+stays for the shell. With --windows (the programs run under Wine) only the closed pipe, where a
+write fails; with --launched (through valgrind) no small file, since the launcher writes files of
+its own.
 """
+import fcntl
 import os
+import pty
 import resource
+import select
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
+import time
 
 TYPED = b"2 4 9 2 5 1 1 7 REST\nsecond line\n"
 
@@ -41,10 +50,41 @@ def ignore_sigpipe():
     signal.signal(signal.SIGPIPE, signal.SIG_IGN)
 
 
-def small_files():
-    """Files of at most 12 bytes: the count's prompt fits, the next one does not."""
-    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-    resource.setrlimit(resource.RLIMIT_FSIZE, (12, 12))
+def small_files(size):
+    """Files of at most size bytes, SIGXFSZ ignored, so that a write past that fails."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+    return limit
+
+
+def at_terminal(command, ahead, stdout, setup=None):
+    """Runs the program with standard input and standard error at a terminal, ahead typed before
+    it starts; gives the screen, the status and what the program left in the terminal's queue."""
+    master, slave = pty.openpty()
+    os.write(master, ahead)
+    time.sleep(0.1)  # the line discipline takes it in
+    try:
+        status = subprocess.run(command, stdin=slave, stdout=stdout, stderr=slave,
+                                preexec_fn=setup, timeout=60).returncode
+    except subprocess.TimeoutExpired:
+        status = None
+    left = b""
+    # A read in canonical mode brings one line at most.
+    while waiting := struct.unpack("i", fcntl.ioctl(slave, termios.FIONREAD, b"\0" * 4))[0]:
+        left += os.read(slave, waiting)
+    os.close(slave)
+    screen = b""
+    while select.select([master], [], [], 0.1)[0]:
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # the terminal's other side has closed
+            break
+        if not chunk:
+            break
+        screen += chunk
+    os.close(master)
+    return screen.replace(b"\r\n", b"\n"), status, left
 
 
 def main():
@@ -68,10 +108,22 @@ def main():
             failures.append(f"closed pipe, SIGPIPE: got {(stderr, status, offset)!r}")
         with open("/dev/full", "wb") as full:
             expect("/dev/full", run(command, full), 1, 0)
+    if not windows:
+        # The first prompt cannot be written: the program takes nothing of what was typed.
+        with open("/dev/full", "wb") as full:
+            got = at_terminal(command, b"3\necho NEXT\n", full)
+        if got != (b"3\necho NEXT\n" + error, 1, b"3\necho NEXT\n"):
+            failures.append(f"/dev/full, at a terminal: got {got!r}")
     if not windows and not launched:
         with tempfile.TemporaryFile() as small:
             # The count is taken; the prompt for its first element cannot be written.
-            expect("a file that cannot grow", run(command, small, small_files), 1, 1)
+            expect("a file that cannot grow", run(command, small, small_files(12)), 1, 1)
+        with tempfile.TemporaryFile() as small:
+            # Ctrl-D cuts the typing short after a whole dialog; the file takes its prompts and
+            # its echo line, not the maximum. The line starts a screen line of its own, once.
+            got = at_terminal(command, b"1 5\x04\x04", small, small_files(30))
+        if got != (b"1 5\n" + error, 1, b""):
+            failures.append(f"a file that cannot grow, at a terminal: got {got!r}")
     os.close(pipe)
     for failure in failures:
         print(f"{program}: {failure}", file=sys.stderr)
