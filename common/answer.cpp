@@ -2,13 +2,24 @@
 
 #include "output.hpp"
 #include "reader.hpp"
-#include "scanner.hpp"
-#include "screen.hpp"
 
 #include <cstdint>
-#include <iostream>
 
 namespace {
+
+enum class Answer {
+    taken,   // a number in range
+    again,   // Enter alone at a terminal's prompt: the prompt comes again, with nothing to say
+    refused, // not a number, out of range, or a count outside 1 to capacity
+    ended,   // standard input ended or failed
+};
+
+// What an answer is, and what its error line says if it has one.
+struct Verdict {
+    Answer answer = Answer::ended;
+    Reason reason = Reason::endOfInput;
+    bool endToo = false; // a refusal that the end of input cut short: nothing more can come
+};
 
 // The count must lie from 1 to capacity, an element within 32 bits.
 bool isInRange(std::int64_t value, int i, int capacity)
@@ -17,109 +28,90 @@ bool isInRange(std::int64_t value, int i, int capacity)
                            : value >= INT32_MIN && value <= INT32_MAX;
 }
 
-// Which refusal a scanned answer that is not taken gets.
-Reason refusal(const Scanned& scanned, int i)
+// What answer i is, as scanned.
+Verdict judge(const Scanned& scanned, int i, int capacity)
 {
-    if (scanned.kind == Scan::notNumber) {
-        return Reason::notInteger;
-    }
-    return i == countIndex ? Reason::countOutOfRange : Reason::outOfRange;
-}
-
-enum class Answer {
-    taken,   // stored
-    again,   // Enter at a terminal's prompt: nothing to say, the prompt comes again
-    refused, // not a number, out of range, or a count outside 1 to capacity; its line is written
-    ended,   // standard input ended or failed; its line is written
-};
-
-// Reads answer i into result, its prompt written and not yet flushed.
-Answer readAnswer(int& result, int i, int capacity, Dialog& dialog)
-{
-    const Reader& input = *dialog.input;
-    const std::int64_t shown = shownBeforePrompt(dialog);
-    Fault fault;
-    // A prompt that cannot be shown asks nothing: the program ends before it takes any input.
-    if (!flushOutput()) {
-        fault.reason = Reason::writeError;
-        writeErrorLine(dialog, fault);
-        return Answer::ended;
-    }
-    const bool endedBefore = input.ended();
-    const Scanned scanned = scanAnswer(dialog, shown, i == countIndex);
-    const bool refused = scanned.kind == Scan::notNumber ||
-                         (scanned.kind == Scan::number && !isInRange(scanned.value, i, capacity));
-    // At a terminal the rest of a refused answer's line goes with it; its prompt comes again.
-    if (refused && dialog.streams.atTerminal) {
-        dropLine(dialog);
-    }
-    fault.answer = i;
-    fault.scanned = &scanned;
-    fault.capacity = capacity;
-    // A read that failed while this answer was read is told once, whatever it cut short.
-    if (input.error() != 0 && !endedBefore) {
-        fault.reason = Reason::readError;
-        fault.error = input.error();
-        writeErrorLine(dialog, fault);
-        return Answer::ended;
-    }
+    Verdict verdict;
     switch (scanned.kind) {
     case Scan::ended:
-        writeErrorLine(dialog, fault);
-        return Answer::ended;
+        return verdict;
     case Scan::emptyLine:
-        return Answer::again;
+        verdict.answer = Answer::again;
+        return verdict;
     case Scan::number:
+        if (isInRange(scanned.value, i, capacity)) {
+            verdict.answer = Answer::taken;
+            return verdict;
+        }
+        verdict.reason = i == countIndex ? Reason::countOutOfRange : Reason::outOfRange;
+        break;
     case Scan::notNumber:
+        verdict.reason = Reason::notInteger;
         break;
     }
-    if (!refused) {
-        result = static_cast<int>(scanned.value);
-        return Answer::taken;
-    }
-    fault.reason = refusal(scanned, i);
-    writeErrorLine(dialog, fault);
-    if (dialog.streams.atTerminal && input.ended()) {
-        // The end of input cut the refused answer short: nothing more can come.
-        fault.reason = Reason::endOfInput;
-        writeErrorLine(dialog, fault);
-        return Answer::ended;
-    }
-    return Answer::refused;
+    verdict.answer = Answer::refused;
+    return verdict;
 }
 
-// A prompt asked again starts a screen line of its own.
-void writePrompt(const Prompt& prompt, bool again, Dialog& dialog)
+// Reads answer i into scanned and says what it is. At a terminal the rest of a refused answer's
+// line goes with it.
+Verdict readAnswer(Scanned& scanned, int i, int capacity, std::int64_t shown, Dialog& dialog)
 {
-    startText(dialog, again);
-    if (prompt.i == countIndex) {
-        std::cout << prompt.head;
-    } else {
-        writeNumber(prompt.head, prompt.i, prompt.tail);
+    Reader& input = *dialog.input;
+    const bool typed = dialog.streams.atTerminal;
+    const bool endedBefore = input.ended();
+    scanned = scanAnswer(dialog, dialog.typedLine, shown, i == countIndex);
+    Verdict verdict = judge(scanned, i, capacity);
+    if (typed && verdict.answer == Answer::refused) {
+        dropLine(input, dialog.typedLine);
     }
-    noteTextWritten(dialog);
+    // A read that failed while this answer was read is told once, whatever it cut short.
+    if (input.error() != 0 && !endedBefore) {
+        return Verdict{Answer::ended, Reason::readError};
+    }
+    if (typed && verdict.answer == Answer::refused && input.ended()) {
+        // Nothing more can come after the refusal.
+        verdict.answer = Answer::ended;
+        verdict.endToo = true;
+    }
+    return verdict;
 }
 
 } // namespace
 
 bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
 {
+    Fault fault;
+    fault.answer = prompt.i;
+    fault.capacity = capacity;
     for (bool again = false;; again = true) {
-        writePrompt(prompt, again, dialog);
-        const Answer answer = readAnswer(result, prompt.i, capacity, dialog);
-        if (answer == Answer::taken) {
+        const std::int64_t shown = writePrompt(dialog, dialog.cursor, prompt, again);
+        // A prompt that cannot be shown asks nothing: the program ends before it takes any input.
+        if (!flushOutput()) {
+            fault.reason = Reason::writeError;
+            writeErrorLine(dialog, dialog.cursor, fault);
+            return false;
+        }
+        Scanned scanned;
+        const Verdict verdict = readAnswer(scanned, prompt.i, capacity, shown, dialog);
+        if (verdict.answer == Answer::taken) {
+            result = static_cast<int>(scanned.value);
             break;
         }
-        if (answer == Answer::ended || !dialog.streams.atTerminal) {
+        if (verdict.answer != Answer::again) {
+            fault.reason = verdict.reason;
+            fault.scanned = &scanned;
+            fault.error = dialog.input->error();
+            writeErrorLine(dialog, dialog.cursor, fault, verdict.endToo);
+        }
+        if (verdict.answer == Answer::ended || !dialog.streams.atTerminal) {
             return false;
         }
     }
     if (prompt.i == countIndex) {
         dialog.count = result;
     } else if (prompt.i == dialog.count) {
-        // The echo line and the maximum follow.
-        startText(dialog, false);
-        noteTextWritten(dialog);
+        startEchoLine(dialog, dialog.cursor);
     }
     return true;
 }

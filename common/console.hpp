@@ -1,9 +1,7 @@
 #pragma once
 
-#include "dialog.hpp"
+#include "context.hpp"
 #include "reader.hpp"
-
-#include <cstddef>
 
 // What the program asks of the system that it runs on. The build compiles console_posix.cpp or
 // console_windows.cpp: the only code that differs between platforms.
@@ -13,27 +11,11 @@
 // terminal.
 Streams findStreams();
 
-// Standard input, as the program's reader reads it: one byte per read at a POSIX terminal, one
-// typed line per read at a Windows console, so that later lines stay for the shell; from a file or
-// a pipe, as much as fits.
-class StandardInput final : public Source {
-public:
-    // Reads standard input from here on; typed where it is a terminal.
-    void prepare(bool atTerminal);
-
-    std::ptrdiff_t read(char* buffer, std::size_t size) override;
-    long waiting() override;
-    // A POSIX terminal in canonical mode; never a Windows console, where Ctrl-Z within a line
-    // ends the input.
-    bool canonical() override;
-    void giveBack(std::ptrdiff_t count) override;
-
-private:
-    bool typed = false;
-    // On Windows, how many bytes of a file's last read came after the Ctrl-Z that ends its input;
-    // -1 until one came.
-    [[maybe_unused]] std::ptrdiff_t afterEnd = -1;
-};
+// Standard input as the program's reader reads it, from here on: one byte per read at a POSIX
+// terminal and one typed line per read at a Windows console, so that later lines stay for the
+// shell; from a file or a pipe, as much as fits. It lives in the platform's file, as part of the
+// program's global state.
+Source& standardInput(bool atTerminal);
 
 // Makes Ctrl-C at a Windows console end the program as it ends a console program there, with
 // STATUS_CONTROL_C_EXIT; nothing elsewhere, where the terminal's signal ends it.

@@ -16,6 +16,46 @@ bool isInputTerminal(int stream)
            input.st_rdev == other.st_rdev;
 }
 
+// Standard input as the reader's source.
+class StandardInput final : public Source {
+public:
+    explicit StandardInput(bool atTerminal) : typed(atTerminal) {}
+
+    // A terminal is read one byte per read, so that the program takes no typed line but those it
+    // reads: a read may bring several lines, typed ahead in raw mode or after stty -icanon.
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
+    {
+        return ::read(STDIN_FILENO, buffer, typed ? 1 : size);
+    }
+
+    long waiting() override
+    {
+        int queued = 0;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system call's own interface
+        if (!typed || ioctl(STDIN_FILENO, FIONREAD, &queued) != 0) {
+            return 0;
+        }
+        return queued;
+    }
+
+    // Asked each time, since another program at the same terminal may change its mode.
+    bool canonical() override
+    {
+        termios mode{};
+        return typed && tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
+    }
+
+    void giveBack(std::ptrdiff_t count) override
+    {
+        if (!typed && count > 0) {
+            (void)lseek(STDIN_FILENO, -count, SEEK_CUR);
+        }
+    }
+
+private:
+    bool typed;
+};
+
 } // namespace
 
 Streams findStreams()
@@ -27,40 +67,10 @@ Streams findStreams()
     return streams;
 }
 
-void StandardInput::prepare(bool atTerminal)
+Source& standardInput(bool atTerminal)
 {
-    typed = atTerminal;
-}
-
-// A terminal is read one byte per read, so that the program takes no typed line but those it
-// reads: a read may bring several lines, typed ahead in raw mode or after stty -icanon.
-std::ptrdiff_t StandardInput::read(char* buffer, std::size_t size)
-{
-    return ::read(STDIN_FILENO, buffer, typed ? 1 : size);
-}
-
-long StandardInput::waiting()
-{
-    int queued = 0;
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system call's own interface
-    if (!typed || ioctl(STDIN_FILENO, FIONREAD, &queued) != 0) {
-        return 0;
-    }
-    return queued;
-}
-
-// Asked each time, since another program at the same terminal may change its mode.
-bool StandardInput::canonical()
-{
-    termios mode{};
-    return typed && tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
-}
-
-void StandardInput::giveBack(std::ptrdiff_t count)
-{
-    if (!typed && count > 0) {
-        (void)lseek(STDIN_FILENO, -count, SEEK_CUR);
-    }
+    static StandardInput input(atTerminal);
+    return input;
 }
 
 void watchCtrlC() {}

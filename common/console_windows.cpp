@@ -51,6 +51,73 @@ void waitIfInterrupted()
 // Ends the input of a file, as the C runtime's text mode does.
 constexpr char ctrlZ = '\x1a';
 
+// Standard input as the reader's source. Text mode is kept at a console, where the C runtime reads
+// a typed line and turns Ctrl-Z into the end of input. A file is read as it is, so that its offset
+// counts what was taken: a CR is white space to the dialog, and Ctrl-Z is looked for in read.
+class StandardInput final : public Source {
+public:
+    explicit StandardInput(bool atTerminal) : typed(atTerminal)
+    {
+        if (!typed) {
+            (void)_setmode(0, _O_BINARY);
+        }
+    }
+
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
+    {
+        if (afterEnd >= 0) {
+            return 0;
+        }
+        const int got = _read(0, buffer, static_cast<unsigned>(size));
+        if (got <= 0 && typed) {
+            // A console read that a Ctrl-C cut short gives nothing too, and is no end of input.
+            waitIfInterrupted();
+        }
+        if (got <= 0 || typed) {
+            return got;
+        }
+        const char* const end = buffer + got;
+        const char* const stop = std::find(static_cast<const char*>(buffer), end, ctrlZ);
+        if (stop != end) {
+            afterEnd = end - stop;
+        }
+        return stop - buffer;
+    }
+
+    // A console echoes a line only when it is read: what waits in it is not on the screen yet.
+    long waiting() override
+    {
+        return 0;
+    }
+
+    // A console echoes each line that a read brings, with its Enter, even if Ctrl-Z cut it short.
+    bool echoesLinesWhenRead() override
+    {
+        return typed;
+    }
+
+    // Ctrl-Z typed at the start of a line comes in a read of its own, which the console echoes as
+    // a line of its own after what the program wrote. Typed within a line, it was echoed with that
+    // line, before the prompts written since.
+    bool showsEndOnItsOwnLine(int lastRead) override
+    {
+        return typed && (lastRead == Reader::end || isLineEnd(lastRead));
+    }
+
+    void giveBack(std::ptrdiff_t count) override
+    {
+        if (!typed) {
+            (void)_lseeki64(0, -(count + std::max<std::ptrdiff_t>(afterEnd, 0)), SEEK_CUR);
+        }
+    }
+
+private:
+    bool typed;
+    // How many bytes of a file's last read came after the Ctrl-Z that ends its input; -1 until
+    // one came.
+    std::ptrdiff_t afterEnd = -1;
+};
+
 } // namespace
 
 // A process has one console at most, so any console stream is the one that input is typed at.
@@ -60,58 +127,13 @@ Streams findStreams()
     streams.atTerminal = isConsole(STD_INPUT_HANDLE);
     streams.showsPrompts = streams.atTerminal && isConsole(STD_OUTPUT_HANDLE);
     streams.showsErrors = streams.atTerminal && isConsole(STD_ERROR_HANDLE);
-    streams.echoesWhenRead = streams.atTerminal;
     return streams;
 }
 
-// Text mode is kept at a console, where the C runtime reads a typed line and turns Ctrl-Z into the
-// end of input. A file is read as it is, so that its offset counts what was taken: a CR is white
-// space to the dialog, and Ctrl-Z is looked for in read.
-void StandardInput::prepare(bool atTerminal)
+Source& standardInput(bool atTerminal)
 {
-    typed = atTerminal;
-    if (!typed) {
-        (void)_setmode(0, _O_BINARY);
-    }
-}
-
-std::ptrdiff_t StandardInput::read(char* buffer, std::size_t size)
-{
-    if (afterEnd >= 0) {
-        return 0;
-    }
-    const int got = _read(0, buffer, static_cast<unsigned>(size));
-    if (got <= 0 && typed) {
-        // A console read that a Ctrl-C cut short gives nothing too, and is no end of input.
-        waitIfInterrupted();
-    }
-    if (got <= 0 || typed) {
-        return got;
-    }
-    const char* const end = buffer + got;
-    const char* const stop = std::find(static_cast<const char*>(buffer), end, ctrlZ);
-    if (stop != end) {
-        afterEnd = end - stop;
-    }
-    return stop - buffer;
-}
-
-long StandardInput::waiting()
-{
-    // A console echoes a line only when it is read: what waits in it is not on the screen yet.
-    return 0;
-}
-
-bool StandardInput::canonical()
-{
-    return false;
-}
-
-void StandardInput::giveBack(std::ptrdiff_t count)
-{
-    if (!typed) {
-        (void)_lseeki64(0, -(count + std::max<std::ptrdiff_t>(afterEnd, 0)), SEEK_CUR);
-    }
+    static StandardInput input(atTerminal);
+    return input;
 }
 
 void watchCtrlC()

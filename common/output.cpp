@@ -6,23 +6,28 @@
 #include <iostream>
 #include <string>
 
-void writeNumber(std::string_view head, int number, std::string_view tail)
+void writeText(std::string_view text)
 {
     if (!std::cout.good()) {
         return;
     }
-    std::array<char, 32> text{};
-    char* end = std::copy(head.begin(), head.end(), text.data());
-    end = std::to_chars(end, text.data() + text.size(), number).ptr;
-    end = std::copy(tail.begin(), tail.end(), end);
     // sputc is inline: one store per character while the buffer has room.
     std::streambuf& buffer = *std::cout.rdbuf();
-    for (const char* at = text.data(); at != end; at++) {
-        if (std::char_traits<char>::eq_int_type(buffer.sputc(*at), std::char_traits<char>::eof())) {
+    for (const char ch : text) {
+        if (std::char_traits<char>::eq_int_type(buffer.sputc(ch), std::char_traits<char>::eof())) {
             std::cout.setstate(std::ios::badbit);
             return;
         }
     }
+}
+
+void writeNumber(std::string_view head, int number, std::string_view tail)
+{
+    std::array<char, 32> text{};
+    char* end = std::copy(head.begin(), head.end(), text.data());
+    end = std::to_chars(end, text.data() + text.size(), number).ptr;
+    end = std::copy(tail.begin(), tail.end(), end);
+    writeText(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 
 bool flushOutput()

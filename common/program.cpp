@@ -18,7 +18,6 @@ namespace {
 struct Running {
     Dialog* dialog = nullptr; // from the start of the program, or while a test's dialogs run
     std::new_handler before = nullptr;
-    StandardInput standardInput;
 };
 Running running;
 
@@ -46,10 +45,10 @@ Reader reader;
     std::cout.flush();
     Fault fault;
     fault.reason = Reason::outOfMemory;
-    writeErrorLine(*running.dialog, fault);
+    writeErrorLine(*running.dialog, running.dialog->cursor, fault);
     running.dialog->input->giveBack();
     if (ownConsoleWindow()) {
-        holdWindow(cursorAtLineStart(*running.dialog));
+        holdWindow(cursorAtLineStart(running.dialog->cursor));
     }
     std::_Exit(1);
 }
@@ -64,8 +63,7 @@ void startProgram(Dialog& dialog, const char* name)
     dialog.streams = findStreams();
     // The streams' own buffers make each flush a single write, with no locking per character.
     std::ios::sync_with_stdio(false);
-    running.standardInput.prepare(dialog.streams.atTerminal);
-    reader.readFrom(running.standardInput);
+    reader.readFrom(standardInput(dialog.streams.atTerminal));
     dialog.input = &reader;
     watchCtrlC();
     std::set_new_handler(before);
@@ -75,12 +73,12 @@ void startProgram(Dialog& dialog, const char* name)
 int endProgram(Dialog& dialog, bool ok)
 {
     unwatchMemory();
-    endTypedLine(dialog);
+    endTypedLine(dialog, dialog.cursor);
     const int status = finish(dialog, ok);
     // Last, so that nothing before it takes the input for ended.
     dialog.input->giveBack();
     if (ownConsoleWindow()) {
-        holdWindow(cursorAtLineStart(dialog));
+        holdWindow(cursorAtLineStart(dialog.cursor));
     }
     return status;
 }
@@ -106,7 +104,7 @@ int finish(Dialog& dialog, bool ok)
     if (!std::cout) {
         Fault fault;
         fault.reason = Reason::writeError;
-        writeErrorLine(dialog, fault);
+        writeErrorLine(dialog, dialog.cursor, fault);
         return 1;
     }
     return 0;

@@ -43,6 +43,20 @@ public:
         return false;
     }
 
+    // Whether the screen shows each line that a read brings whole, its line end included, as a
+    // console does that echoes a typed line when it is read.
+    virtual bool echoesLinesWhenRead()
+    {
+        return false;
+    }
+
+    // Whether the read that found the end of input showed a line of its own, after all that the
+    // program wrote since the read before; lastRead is the last character read before it.
+    virtual bool showsEndOnItsOwnLine(int /*lastRead*/)
+    {
+        return false;
+    }
+
     // Moves a seekable source back over the last count bytes read, which nothing took, so that
     // the next reader of the file starts right after the last character taken.
     virtual void giveBack(std::ptrdiff_t /*count*/) {}
@@ -138,6 +152,16 @@ public:
     // Reads on, taking nothing, until a line end is held or the source holds nothing more that a
     // read would bring at once: at a terminal, what has arrived of the typed line being read.
     void readLineAhead();
+
+    // How the source's screen shows the typing; see Source.
+    [[nodiscard]] bool echoesLinesWhenRead() const
+    {
+        return source->echoesLinesWhenRead();
+    }
+    [[nodiscard]] bool showsEndOnItsOwnLine() const
+    {
+        return source->showsEndOnItsOwnLine(lastRead());
+    }
 
     // Whether all that was read has been taken and ends where Ctrl-D cut the typing short at a
     // terminal in canonical mode: with no line end, and nothing more waiting. A read would then

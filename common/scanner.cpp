@@ -22,18 +22,17 @@ int peekOnLine(Reader& input)
 // At a terminal, takes the white space before an answer; true where it held an empty line typed
 // after the prompt. A line end that follows an answer only ends that answer's line, and the LF of
 // a CR LF ends none.
-bool skipToAnswer(Dialog& dialog, std::int64_t shown)
+bool skipToAnswer(Reader& input, TypedLine& line, std::int64_t shown)
 {
-    Reader& input = *dialog.input;
     for (int ch = input.peek(); isSpace(ch); ch = input.peek()) {
         const bool endsLine = isLineEnd(ch) && !(ch == '\n' && input.lastTaken() == '\r');
         input.take();
         const bool typedAfter = input.position() > shown;
-        if (endsLine && !dialog.lineHasAnswer && typedAfter) {
+        if (endsLine && !line.hasAnswer && typedAfter) {
             return true;
         }
         if (endsLine) {
-            dialog.lineHasAnswer = false;
+            line.hasAnswer = false;
         }
     }
     return false;
@@ -74,12 +73,12 @@ int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
 
 } // namespace
 
-Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits)
+Scanned scanAnswer(const Context& context, TypedLine& line, std::int64_t shown, bool keepDigits)
 {
-    Reader& input = *dialog.input;
-    const bool typed = dialog.streams.atTerminal;
+    Reader& input = *context.input;
+    const bool typed = context.streams.atTerminal;
     Scanned scanned;
-    if (typed && skipToAnswer(dialog, shown)) {
+    if (typed && skipToAnswer(input, line, shown)) {
         scanned.kind = Scan::emptyLine;
         return scanned;
     }
@@ -98,7 +97,7 @@ Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits)
     if (hasDigits && (!typed || ch == Reader::end || isSpace(ch))) {
         scanned.kind = Scan::number;
         scanned.value = negative ? -scanned.value : scanned.value;
-        dialog.lineHasAnswer = typed;
+        line.hasAnswer = typed;
         return scanned;
     }
     // The rest of a bad token, which at a terminal is taken whole, up to where Ctrl-D cut the
@@ -113,9 +112,8 @@ Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits)
     return scanned;
 }
 
-void dropLine(Dialog& dialog)
+void dropLine(Reader& input, TypedLine& line)
 {
-    Reader& input = *dialog.input;
     int ch = peekOnLine(input);
     for (; ch != Reader::end && !isLineEnd(ch); ch = peekOnLine(input)) {
         input.take();
@@ -123,5 +121,5 @@ void dropLine(Dialog& dialog)
     if (ch != Reader::end) {
         input.take();
     }
-    dialog.lineHasAnswer = false;
+    line.hasAnswer = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog.hpp"
+#include "context.hpp"
 
 #include <array>
 #include <cstddef>
@@ -33,13 +33,19 @@ struct Scanned {
     Token digits; // where asked for, a number's digits from its first that is not a leading zero
 };
 
+// What the scanner knows of the typed line being read, between answers at a terminal; only the
+// scanner reads or changes it.
+struct TypedLine {
+    bool hasAnswer = false; // an answer came from it
+};
+
 // Reads the next answer from the dialog's input, keeping a number's digits where keepDigits says.
 // At a terminal an answer is the whole typed token (a bad one ends where Ctrl-D cut the typing
 // short in canonical mode), and an empty line counts only where its line end comes after shown,
 // the reader's position up to which the screen showed the typing before the prompt. From a file a
 // number ends at its last digit.
-Scanned scanAnswer(Dialog& dialog, std::int64_t shown, bool keepDigits);
+Scanned scanAnswer(const Context& context, TypedLine& line, std::int64_t shown, bool keepDigits);
 
 // Takes the rest of the typed line, its line end included, and nothing after it: at a terminal in
 // canonical mode, no more than Ctrl-D handed over where it cut the line short.
-void dropLine(Dialog& dialog);
+void dropLine(Reader& input, TypedLine& line);

@@ -1,6 +1,7 @@
 #include "screen.hpp"
 
 #include "error_line.hpp"
+#include "output.hpp"
 #include "reader.hpp"
 
 #include <algorithm>
@@ -13,18 +14,18 @@ namespace {
 // Ends the screen line that the cursor stands in: through standard error where it reaches the
 // screen, so that standard output keeps only the dialog's texts, else through standard output
 // where that does.
-void endScreenLine(Dialog& dialog)
+void endScreenLine(const Context& context, Cursor& cursor)
 {
-    if (dialog.streams.showsErrors) {
+    if (context.streams.showsErrors) {
         std::cerr.put('\n');
         std::cerr.flush();
-    } else if (dialog.streams.showsPrompts) {
+    } else if (context.streams.showsPrompts) {
         std::cout.put('\n');
     } else {
         return;
     }
-    dialog.cursor.at = Place::lineStart;
-    dialog.cursor.byTyping = false;
+    cursor.at = Place::lineStart;
+    cursor.byTyping = false;
 }
 
 // Looks at the typing that has reached the screen: where it is the last thing there, the cursor
@@ -32,14 +33,13 @@ void endScreenLine(Dialog& dialog)
 // the typed line being read, to see whether it has a line end: of the first typed line too, before
 // the dialog has read anything, but only where standard output shows on the terminal, since a
 // failed first write would otherwise end the program with a line taken from the shell.
-void lookAtTyping(Dialog& dialog, bool readAhead)
+void lookAtTyping(const Context& context, Cursor& cursor, bool readAhead)
 {
-    if (!dialog.streams.atTerminal) {
+    if (!context.streams.atTerminal) {
         return;
     }
-    Reader& input = *dialog.input;
-    Cursor& cursor = dialog.cursor;
-    if (readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts)) {
+    Reader& input = *context.input;
+    if (readAhead && (input.lastRead() != Reader::end || context.streams.showsPrompts)) {
         input.readLineAhead();
     }
     const long waiting = input.waiting();
@@ -49,76 +49,34 @@ void lookAtTyping(Dialog& dialog, bool readAhead)
         cursor.byTyping = true;
     }
     if (cursor.byTyping) {
-        // A Windows console echoes each line that it brings with its Enter, also where Ctrl-Z
-        // cut the line short. Lines typed ahead past those read are taken to end with a line
-        // end, as they nearly always do: only reading them would tell.
+        // Lines typed ahead past those read are taken to end with a line end, as they nearly
+        // always do: only reading them would tell.
         const bool lineEnded =
-            dialog.streams.echoesWhenRead || waiting > 0 || isLineEnd(input.lastRead());
+            input.echoesLinesWhenRead() || waiting > 0 || isLineEnd(input.lastRead());
         cursor.at = lineEnded ? Place::lineStart : Place::afterTyping;
     }
-    if (dialog.streams.echoesWhenRead && input.ended() && input.error() == 0 && !cursor.endShown) {
-        cursor.endShown = true;
-        // After a whole line, the read that found the end brought a line of Ctrl-Z and Enter of
-        // its own, which the console echoed after whatever the program had written. Ctrl-Z
-        // within a line was echoed with that line, before the prompts written since.
-        const int last = input.lastRead();
-        if (last == Reader::end || isLineEnd(last)) {
+    if (input.ended() && input.error() == 0 && !cursor.endSeen) {
+        cursor.endSeen = true;
+        if (input.showsEndOnItsOwnLine()) {
             cursor.at = Place::lineStart;
             cursor.byTyping = false;
         }
     }
 }
 
-} // namespace
-
-void startText(Dialog& dialog, bool askedAgain)
-{
-    lookAtTyping(dialog, true);
-    const Place at = dialog.cursor.at;
-    if (dialog.streams.showsPrompts &&
-        (at == Place::afterTyping || (askedAgain && at != Place::lineStart))) {
-        endScreenLine(dialog);
-    }
-}
-
-void noteTextWritten(Dialog& dialog)
-{
-    if (dialog.streams.showsPrompts) {
-        dialog.cursor.at = Place::afterText;
-        dialog.cursor.byTyping = false;
-    }
-}
-
-std::int64_t shownBeforePrompt(Dialog& dialog)
-{
-    lookAtTyping(dialog, true);
-    return dialog.cursor.shown;
-}
-
-void endTypedLine(Dialog& dialog)
-{
-    lookAtTyping(dialog, false);
-    if (dialog.cursor.at == Place::afterTyping) {
-        endScreenLine(dialog);
-    }
-}
-
-bool cursorAtLineStart(const Dialog& dialog)
-{
-    return dialog.cursor.at == Place::lineStart;
-}
-
-void writeErrorLine(Dialog& dialog, const Fault& fault)
+// Writes one error line.
+void writeOneLine(const Context& context, Cursor& cursor, const Fault& fault)
 {
     // Reads ahead only after a refused answer: the dialog goes on reading after it.
-    lookAtTyping(dialog,
+    lookAtTyping(context,
+                 cursor,
                  fault.reason == Reason::notInteger || fault.reason == Reason::outOfRange ||
                      fault.reason == Reason::countOutOfRange);
     // One write: the line end that starts a screen line of its own, then the line.
-    const ErrorLine line = composeErrorLine(dialog.program, fault);
+    const ErrorLine line = composeErrorLine(context.program, fault);
     std::array<char, 1 + ErrorLine::size> written{};
     std::size_t length = 0;
-    if (dialog.streams.showsErrors && dialog.cursor.at != Place::lineStart) {
+    if (context.streams.showsErrors && cursor.at != Place::lineStart) {
         written.at(length) = '\n';
         length++;
     }
@@ -127,15 +85,74 @@ void writeErrorLine(Dialog& dialog, const Fault& fault)
     length += text.size();
     std::cerr.write(written.data(), static_cast<std::streamsize>(length));
     std::cerr.flush();
-    if (dialog.streams.showsErrors) {
-        dialog.cursor.at = Place::lineStart;
-        dialog.cursor.byTyping = false;
+    if (context.streams.showsErrors) {
+        cursor.at = Place::lineStart;
+        cursor.byTyping = false;
     }
     // The last screen line of a program whose error lines go elsewhere: ended, so that what comes
     // next (the shell's prompt) starts a line of its own.
     const bool ends = fault.reason == Reason::endOfInput || fault.reason == Reason::readError;
-    if (ends && dialog.streams.showsPrompts && !dialog.streams.showsErrors &&
-        dialog.cursor.at != Place::lineStart) {
-        endScreenLine(dialog);
+    if (ends && context.streams.showsPrompts && !context.streams.showsErrors &&
+        cursor.at != Place::lineStart) {
+        endScreenLine(context, cursor);
+    }
+}
+
+// After a text written: if the screen shows it, the cursor stands after it.
+void noteTextWritten(const Context& context, Cursor& cursor)
+{
+    if (context.streams.showsPrompts) {
+        cursor.at = Place::afterText;
+        cursor.byTyping = false;
+    }
+}
+
+} // namespace
+
+std::int64_t writePrompt(const Context& context, Cursor& cursor, const Prompt& prompt, bool again)
+{
+    lookAtTyping(context, cursor, true);
+    if (context.streams.showsPrompts &&
+        (cursor.at == Place::afterTyping || (again && cursor.at != Place::lineStart))) {
+        endScreenLine(context, cursor);
+    }
+    if (prompt.i == countIndex) {
+        writeText(prompt.head);
+    } else {
+        writeNumber(prompt.head, prompt.i, prompt.tail);
+    }
+    noteTextWritten(context, cursor);
+    return cursor.shown;
+}
+
+void startEchoLine(const Context& context, Cursor& cursor)
+{
+    lookAtTyping(context, cursor, true);
+    if (context.streams.showsPrompts && cursor.at == Place::afterTyping) {
+        endScreenLine(context, cursor);
+    }
+    noteTextWritten(context, cursor);
+}
+
+void endTypedLine(const Context& context, Cursor& cursor)
+{
+    lookAtTyping(context, cursor, false);
+    if (cursor.at == Place::afterTyping) {
+        endScreenLine(context, cursor);
+    }
+}
+
+bool cursorAtLineStart(const Cursor& cursor)
+{
+    return cursor.at == Place::lineStart;
+}
+
+void writeErrorLine(const Context& context, Cursor& cursor, const Fault& fault, bool endToo)
+{
+    writeOneLine(context, cursor, fault);
+    if (endToo) {
+        Fault end = fault;
+        end.reason = Reason::endOfInput;
+        writeOneLine(context, cursor, end);
     }
 }

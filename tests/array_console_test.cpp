@@ -560,7 +560,7 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
         testInput.inCanonicalMode = given.canonical;
         dialog.streams.showsPrompts = given.showsPrompts;
         dialog.streams.showsErrors = given.showsErrors;
-        dialog.streams.echoesWhenRead = given.echoesWhenRead;
+        testInput.windowsConsole = given.echoesWhenRead;
         out.str("");
         err.str("");
         int n = 0;

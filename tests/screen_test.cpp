@@ -36,7 +36,7 @@ TEST_F(ErrorLine, LeavesInOneWrite)
     CountingWrites counting;
     std::cerr.rdbuf(&counting);
     atTerminal();
-    noteTextWritten(dialog);
+    writePrompt(dialog, dialog.cursor, Prompt("v[", 1, "] = "), false);
     Scanned scanned;
     scanned.token.text = {'a', '\x01'};
     scanned.token.length = 2;
@@ -44,10 +44,10 @@ TEST_F(ErrorLine, LeavesInOneWrite)
     fault.reason = Reason::notInteger;
     fault.answer = 2147483647;
     fault.scanned = &scanned;
-    writeErrorLine(named("prog"), fault);
+    writeErrorLine(named("prog"), dialog.cursor, fault);
     EXPECT_EQ(counting.written, "\nprog: v[2147483647]: not an integer: \"a\\x01\"\n");
     EXPECT_EQ(counting.writes, 1);
-    EXPECT_TRUE(cursorAtLineStart(dialog));
+    EXPECT_TRUE(cursorAtLineStart(dialog.cursor));
 }
 
 } // namespace
