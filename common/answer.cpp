@@ -53,14 +53,12 @@ Verdict judge(const Scanned& scanned, int i, int capacity)
     return verdict;
 }
 
-// Reads answer i into scanned and says what it is. At a terminal the rest of a refused answer's
-// line goes with it.
-Verdict readAnswer(Scanned& scanned, int i, int capacity, std::int64_t shown, Dialog& dialog)
+// What answer i is, as scanned: at a terminal the rest of a refused answer's line goes with it.
+// endedBefore says whether the input had ended before the answer was read.
+Verdict judgeAnswer(const Scanned& scanned, int i, int capacity, bool endedBefore, Dialog& dialog)
 {
     Reader& input = *dialog.input;
     const bool typed = dialog.streams.atTerminal;
-    const bool endedBefore = input.ended();
-    scanned = scanAnswer(dialog, dialog.typedLine, shown, i == countIndex);
     Verdict verdict = judge(scanned, i, capacity);
     if (typed && verdict.answer == Answer::refused) {
         dropLine(input, dialog.typedLine);
@@ -92,8 +90,9 @@ bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
             writeErrorLine(dialog, dialog.cursor, fault);
             return false;
         }
-        Scanned scanned;
-        const Verdict verdict = readAnswer(scanned, prompt.i, capacity, shown, dialog);
+        const bool endedBefore = dialog.input->ended();
+        const Scanned scanned = scanAnswer(dialog, dialog.typedLine, shown, prompt.i == countIndex);
+        const Verdict verdict = judgeAnswer(scanned, prompt.i, capacity, endedBefore, dialog);
         if (verdict.answer == Answer::taken) {
             result = static_cast<int>(scanned.value);
             break;

@@ -6,12 +6,14 @@
 #include <iostream>
 #include <string>
 
-void writeText(std::string_view text)
+namespace {
+
+// sputc is inline: one store per character while the buffer has room.
+void put(std::string_view text)
 {
     if (!std::cout.good()) {
         return;
     }
-    // sputc is inline: one store per character while the buffer has room.
     std::streambuf& buffer = *std::cout.rdbuf();
     for (const char ch : text) {
         if (std::char_traits<char>::eq_int_type(buffer.sputc(ch), std::char_traits<char>::eof())) {
@@ -21,13 +23,20 @@ void writeText(std::string_view text)
     }
 }
 
+} // namespace
+
+void writeText(std::string_view text)
+{
+    put(text);
+}
+
 void writeNumber(std::string_view head, int number, std::string_view tail)
 {
     std::array<char, 32> text{};
     char* end = std::copy(head.begin(), head.end(), text.data());
     end = std::to_chars(end, text.data() + text.size(), number).ptr;
     end = std::copy(tail.begin(), tail.end(), end);
-    writeText(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+    put(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 
 bool flushOutput()
