@@ -9,26 +9,25 @@ namespace {
 
 enum class Answer {
     taken,   // a number in range
-    again,   // Enter alone at a terminal's prompt: the prompt comes again, with nothing to say
+    again,   // Enter alone at a terminal: the prompt comes again, with no error line
     refused, // not a number, out of range, or a count outside 1 to capacity
     ended,   // standard input ended or failed
 };
 
-// What an answer is, and what its error line says if it has one.
+// What an answer is, and the reason for its error line if it has one.
 struct Verdict {
     Answer answer = Answer::ended;
     Reason reason = Reason::endOfInput;
     bool endToo = false; // a refusal that the end of input cut short: nothing more can come
 };
 
-// The count must lie from 1 to capacity, an element within 32 bits.
+// A count must lie from 1 to capacity; an element must fit in 32 bits.
 bool isInRange(std::int64_t value, int i, int capacity)
 {
     return i == countIndex ? value >= 1 && value <= capacity
                            : value >= INT32_MIN && value <= INT32_MAX;
 }
 
-// What answer i is, as scanned.
 Verdict judge(const Scanned& scanned, int i, int capacity)
 {
     Verdict verdict;
@@ -53,8 +52,8 @@ Verdict judge(const Scanned& scanned, int i, int capacity)
     return verdict;
 }
 
-// Reads answer i into scanned and says what it is. At a terminal the rest of a refused answer's
-// line goes with it.
+// Reads answer i into scanned and judges it. At a terminal the rest of a refused answer's line is
+// dropped with it.
 Verdict readAnswer(Scanned& scanned, int i, int capacity, std::int64_t shown, Dialog& dialog)
 {
     Reader& input = *dialog.input;
@@ -65,7 +64,7 @@ Verdict readAnswer(Scanned& scanned, int i, int capacity, std::int64_t shown, Di
     if (typed && verdict.answer == Answer::refused) {
         dropLine(input, dialog.typedLine);
     }
-    // A read that failed while this answer was read is told once, whatever it cut short.
+    // A read that failed during this answer is reported once, whatever it cut short.
     if (input.error() != 0 && !endedBefore) {
         return Verdict{Answer::ended, Reason::readError};
     }
@@ -86,7 +85,7 @@ bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
     fault.capacity = capacity;
     for (bool again = false;; again = true) {
         const std::int64_t shown = writePrompt(dialog, dialog.cursor, prompt, again);
-        // A prompt that cannot be shown asks nothing: the program ends before it takes any input.
+        // If the prompt cannot be written, the program ends before it takes any input.
         if (!flushOutput()) {
             fault.reason = Reason::writeError;
             writeErrorLine(dialog, dialog.cursor, fault);
