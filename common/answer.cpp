@@ -9,27 +9,27 @@ namespace {
 
 enum class Answer {
     taken,   // a number in range
-    again,   // Enter alone at a terminal's prompt: the prompt comes again, with nothing to say
+    again,   // Enter alone at a terminal: the prompt comes again, with no error line
     refused, // not a number, out of range, or a count outside 1 to capacity
     ended,   // standard input ended or failed
 };
 
-// What an answer is, and what its error line says if it has one.
+// What an answer is, and the reason for its error line if it has one.
 struct Verdict {
     Answer answer = Answer::ended;
     Reason reason = Reason::endOfInput;
     bool endToo = false; // a refusal that the end of input cut short: nothing more can come
 };
 
-// The count must lie from 1 to capacity, an element within 32 bits.
+// A count must lie from 1 to capacity; an element must fit in 32 bits.
 bool isInRange(std::int64_t value, int i, int capacity)
 {
     return i == countIndex ? value >= 1 && value <= capacity
                            : value >= INT32_MIN && value <= INT32_MAX;
 }
 
-// What answer i is, as scanned.
-Verdict judge(const Scanned& scanned, int i, int capacity)
+// The verdict on what was scanned alone.
+Verdict verdictOn(const Scanned& scanned, int i, int capacity)
 {
     Verdict verdict;
     switch (scanned.kind) {
@@ -53,17 +53,17 @@ Verdict judge(const Scanned& scanned, int i, int capacity)
     return verdict;
 }
 
-// What answer i is, as scanned: at a terminal the rest of a refused answer's line goes with it.
-// endedBefore says whether the input had ended before the answer was read.
+// Judges answer i as scanned; endedBefore says whether the input had ended before it was read. At
+// a terminal the rest of a refused answer's line is dropped with it.
 Verdict judgeAnswer(const Scanned& scanned, int i, int capacity, bool endedBefore, Dialog& dialog)
 {
     Reader& input = *dialog.input;
     const bool typed = dialog.streams.atTerminal;
-    Verdict verdict = judge(scanned, i, capacity);
+    Verdict verdict = verdictOn(scanned, i, capacity);
     if (typed && verdict.answer == Answer::refused) {
         dropLine(input, dialog.typedLine);
     }
-    // A read that failed while this answer was read is told once, whatever it cut short.
+    // A read that failed during this answer is reported once, whatever it cut short.
     if (input.error() != 0 && !endedBefore) {
         return Verdict{Answer::ended, Reason::readError};
     }
@@ -84,7 +84,7 @@ bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
     fault.capacity = capacity;
     for (bool again = false;; again = true) {
         const std::int64_t shown = writePrompt(dialog, dialog.cursor, prompt, again);
-        // A prompt that cannot be shown asks nothing: the program ends before it takes any input.
+        // If the prompt cannot be written, the program ends before it takes any input.
         if (!flushOutput()) {
             fault.reason = Reason::writeError;
             writeErrorLine(dialog, dialog.cursor, fault);

@@ -2,17 +2,17 @@
 
 #include "dialog.hpp"
 
-// The console dialog that both programs run: prompt for a count and that many integers, echo them
-// on one line, find the largest. Input comes through the dialog's reader and output goes to
-// std::cout, so that a test can redirect either.
+// The dialog that both programs run: it asks for a count and that many integers, echoes them on one
+// line and finds the largest. Input comes through the dialog's reader and output goes to std::cout,
+// so that a test can redirect either.
 
-// Prompts for a count from 1 to capacity into l, then for that many integers into v[0] to
-// v[l - 1], flushing standard output before every read; false when the dialog ended early, after
-// its error lines.
+// Reads a count from 1 to capacity into l, then that many integers into v[0] to v[l - 1]. Standard
+// output is flushed before every read. Returns false, after writing the error lines, if the dialog
+// ended early.
 bool readVector(int& l, int* v, int capacity, Dialog& dialog);
 
 // Writes "vector is ", each of v[0] to v[l - 1] followed by a blank, and a line end, then flushes.
 void printVector(int l, const int* v);
 
-// The largest of v[0] to v[l - 1]; l must be at least 1.
+// Returns the largest of v[0] to v[l - 1]; l must be at least 1.
 int maxim(int l, const int* v);

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Whether stream is a terminal, and the same one as standard input.
+// True if stream is a terminal, and the same one as standard input.
 bool isInputTerminal(int stream)
 {
     struct stat input{};
@@ -16,13 +16,12 @@ bool isInputTerminal(int stream)
            input.st_rdev == other.st_rdev;
 }
 
-// Standard input as the reader's source.
 class StandardInput final : public Source {
 public:
     explicit StandardInput(bool atTerminal) : typed(atTerminal) {}
 
-    // A terminal is read one byte per read, so that the program takes no typed line but those it
-    // reads: a read may bring several lines, typed ahead in raw mode or after stty -icanon.
+    // A terminal is read one byte at a time, so that the program takes no typed line beyond those
+    // it reads. In raw mode or after stty -icanon, one read could bring several lines typed ahead.
     std::ptrdiff_t read(char* buffer, std::size_t size) override
     {
         return ::read(STDIN_FILENO, buffer, typed ? 1 : size);

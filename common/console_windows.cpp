@@ -11,15 +11,15 @@
 
 namespace {
 
-// A console handle; the NUL device is a character device too, but no console.
+// The test is GetConsoleMode, since the NUL device is a character device too but no console.
 bool isConsole(DWORD stream)
 {
     DWORD mode = 0;
     return GetConsoleMode(GetStdHandle(stream), &mode) != 0;
 }
 
-// Windows runs a control handler on a thread of its own: this flag is what it shares with the
-// thread that reads the console, one more piece of the program's global state.
+// Windows runs a control handler on a thread of its own. This flag is what the handler shares with
+// the thread that reads the console; it is part of the program's global state.
 std::atomic<bool> interrupted{false};
 
 // Ends the program as the system's own handler does on Windows; Wine's would give status 0.
@@ -32,11 +32,11 @@ BOOL WINAPI endOnCtrlC(DWORD event)
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
-// How long a console read that a Ctrl-C cut short may return before the handler runs.
+// How much earlier than the handler a console read that Ctrl-C cut short may return.
 constexpr DWORD handlerLateByMs = 500;
 
-// After a console read gave nothing or failed: where a Ctrl-C cut it short, waits for the end that
-// it brings, so that it is never taken for the end of input or a failed read.
+// Called after a console read gave nothing or failed. If Ctrl-C cut the read short, waits for the
+// end that it brings, so that the read is never taken for the end of input or a failed read.
 void waitIfInterrupted()
 {
     constexpr DWORD step = 10;
@@ -48,12 +48,13 @@ void waitIfInterrupted()
     }
 }
 
-// Ends the input of a file, as the C runtime's text mode does.
+// Ctrl-Z ends the input of a file, as it does in the C runtime's text mode.
 constexpr char ctrlZ = '\x1a';
 
-// Standard input as the reader's source. Text mode is kept at a console, where the C runtime reads
-// a typed line and turns Ctrl-Z into the end of input. A file is read as it is, so that its offset
-// counts what was taken: a CR is white space to the dialog, and Ctrl-Z is looked for in read.
+// Standard input as the reader's source. At a console it stays in text mode, in which the C runtime
+// reads a typed line and turns Ctrl-Z into the end of input. A file is read in binary mode, so that
+// its offset counts what was taken. A CR is white space to the dialog anyway, and read looks for
+// Ctrl-Z itself.
 class StandardInput final : public Source {
 public:
     explicit StandardInput(bool atTerminal) : typed(atTerminal)
@@ -113,8 +114,8 @@ public:
 
 private:
     bool typed;
-    // How many bytes of a file's last read came after the Ctrl-Z that ends its input; -1 until
-    // one came.
+    // How many bytes of a file's last read came after the Ctrl-Z that ends its input; -1 until a
+    // Ctrl-Z came.
     std::ptrdiff_t afterEnd = -1;
 };
 
@@ -150,13 +151,13 @@ bool ownConsoleWindow()
 
 void holdWindow(bool atLineStart)
 {
-    // One write, after a line end of its own where the cursor stands inside a screen line.
+    // One write, which starts with a line end if the cursor stands inside a screen line.
     const std::string_view request = "\nPress Enter to close this window.";
     const std::size_t from = atLineStart ? 1 : 0;
     std::cerr.write(request.data() + from, static_cast<std::streamsize>(request.size() - from));
     std::cerr.flush();
-    // What was typed ahead, and the C runtime's end-of-file state after Ctrl-Z, are not the
-    // answer to this new question.
+    // Neither what was typed ahead nor the C runtime's end-of-file state after Ctrl-Z answers this
+    // new question.
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     FlushConsoleInputBuffer(input);
     std::array<char, 256> typed{};

@@ -22,8 +22,8 @@ void addNumber(ErrorLine& line, long long number)
     add(line, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-// Escapes control characters, so that none reaches the terminal, and a quote or a backslash, so
-// that neither can be read as the token's end or as an escape.
+// Escapes control characters, so that none reaches the terminal. It escapes a quote or a backslash
+// too, so that neither can be read as the token's end or as an escape.
 void addToken(ErrorLine& line, const Token& token)
 {
     const char* hex = "0123456789abcdef";

@@ -8,7 +8,6 @@
 
 // The text of each error line that the programs write.
 
-// Why an error line is written.
 enum class Reason {
     notInteger,      // answer: not an integer: "TOKEN"
     outOfRange,      // answer: out of range (-2147483648 to 2147483647)
@@ -28,8 +27,8 @@ struct Fault {
     int error = 0;                    // the failed read's error number (readError)
 };
 
-// An error line with its line end. It is formed in a fixed buffer, since it must still be formed
-// when memory has run out; text past the buffer's end is cut, and the line end always fits.
+// An error line with its line end. It is composed in a fixed buffer, since it must still be
+// composed when memory has run out. Text past the buffer's end is cut; the line end always fits.
 struct ErrorLine {
     static constexpr std::size_t size = 256;
     std::array<char, size> text{};
@@ -41,5 +40,5 @@ struct ErrorLine {
     }
 };
 
-// The line "PROGRAM: ..." that says fault.
+// Composes the line "PROGRAM: ..." that tells of fault.
 ErrorLine composeErrorLine(std::string_view program, const Fault& fault);

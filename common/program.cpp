@@ -13,25 +13,25 @@
 
 namespace {
 
-// The program's global state. A new handler takes no arguments: what the out-of-memory line needs
-// is kept here, set before anything can run out.
+// The program's global state. A new handler takes no arguments, so what the out-of-memory line
+// needs is kept here, set before anything can run out.
 struct Running {
     Dialog* dialog = nullptr; // from the start of the program, or while a test's dialogs run
     std::new_handler before = nullptr;
 };
 Running running;
 
-// Global state too: standard input's reader, so that its 64 KiB block is not on the stack of the
-// entry function, whose largest local is then the stack lesson's array. It is all zero bytes until
-// its first read, so that it takes no room in the program's file nor memory until then.
+// Standard input's reader is global too, so that its 64 KiB block is not on the stack, where
+// stackmax's array is then the largest local. It is all zero bytes until its first read, so it
+// takes no room in the program's file, nor in memory until then.
 Reader reader;
 
-// The handlers end the program instead of throwing std::bad_alloc: with memory exhausted early
-// enough, the runtime has no room for the exception either, and would abort.
+// The handlers end the program instead of throwing std::bad_alloc: if memory runs out early enough,
+// the runtime has no room for the exception either and would abort.
 
 [[noreturn]] void outOfMemoryAtStart()
 {
-    // The standard streams are not set up yet: C's stderr takes the line.
+    // The standard streams are not set up yet, so C's stderr takes the line.
     Fault fault;
     fault.reason = Reason::outOfMemory;
     const ErrorLine line = composeErrorLine(running.dialog->program, fault);
@@ -75,7 +75,7 @@ int endProgram(Dialog& dialog, bool ok)
     unwatchMemory();
     endTypedLine(dialog, dialog.cursor);
     const int status = finish(dialog, ok);
-    // Last, so that nothing before it takes the input for ended.
+    // Last, since it leaves the input ended for everything after it.
     dialog.input->giveBack();
     if (ownConsoleWindow()) {
         holdWindow(cursorAtLineStart(dialog.cursor));

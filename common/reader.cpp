@@ -14,14 +14,14 @@ void Reader::readFrom(Source& from)
     readError = 0;
 }
 
-// A plain loop over the block for each kind of run, so that the compiler keeps each a tight one;
-// bench/run times them against C's scanf.
+// One plain loop over the block per kind of run, so that the compiler makes each a tight loop. This
+// is performance-critical; bench/run measures it against C's scanf.
 template <typename InRun> int Reader::skipRun(InRun inRun)
 {
     int ch = peek();
     while (ch != end && inRun(ch)) {
-        // A local pointer: the bytes read could alias the member, which would then be stored and
-        // loaded again at every step.
+        // A local pointer, since the bytes read could alias the member, which would then be stored
+        // and loaded again at every step.
         const char* at = next;
         while (at != stop && inRun(*at)) {
             at++;

@@ -15,43 +15,42 @@ inline bool isDigit(int ch)
     return ch >= '0' && ch <= '9';
 }
 
-// At a terminal a typed line ends with LF or, typed ahead while the terminal was in raw mode,
-// with CR.
+// A typed line ends with LF, or with CR if it was typed ahead while the terminal was in raw mode.
 inline bool isLineEnd(int ch)
 {
     return ch == '\n' || ch == '\r';
 }
 
-// Where a reader's bytes come from: standard input in the programs, text that a test or a fuzzer
-// gives.
+// Where a reader's bytes come from: standard input in the programs, or a text that a test or a
+// fuzzer gives.
 class Source {
 public:
-    // Reads at most size bytes into buffer. Gives how many, 0 at the end of input, or -1 with
+    // Reads at most size bytes into buffer. Returns how many, 0 at the end of input, or -1 with
     // errno set if the read failed.
     virtual std::ptrdiff_t read(char* buffer, std::size_t size) = 0;
 
-    // How many bytes wait to be read in a terminal's queue; 0 if that is unknown.
+    // Returns how many bytes wait in a terminal's queue, or 0 if that is unknown.
     virtual long waiting()
     {
         return 0;
     }
 
-    // Whether the source is a terminal in canonical mode, which hands over typing only at a line
-    // end or where Ctrl-D cuts it short.
+    // Tells whether the source is a terminal in canonical mode. Such a terminal hands over typing
+    // only at a line end or when Ctrl-D cuts the line short.
     virtual bool canonical()
     {
         return false;
     }
 
-    // Whether the screen shows each line that a read brings whole, its line end included, as a
-    // console does that echoes a typed line when it is read.
+    // Tells whether the screen shows each line that a read brings whole, line end included. A
+    // Windows console does so, since it echoes a typed line when the line is read.
     virtual bool echoesLinesWhenRead()
     {
         return false;
     }
 
-    // Whether the read that found the end of input showed a line of its own, after all that the
-    // program wrote since the read before; lastRead is the last character read before it.
+    // Tells whether the read that found the end of input showed a line of its own, after all that
+    // the program wrote since the read before. lastRead is the last character read before it.
     virtual bool showsEndOnItsOwnLine(int /*lastRead*/)
     {
         return false;
@@ -71,9 +70,9 @@ protected:
     Source& operator=(Source&&) = default;
 };
 
-// The one reader of a program's input: it reads up to a block at a time from its source and hands
-// the scanner one character at a time, or skips a run of characters within the block in a plain
-// loop. readFrom comes before anything else.
+// The one reader of a program's input. It reads up to a block at a time from its source and gives
+// the scanner one character at a time, or skips a run of characters within the block. Call readFrom
+// before anything else.
 class Reader {
 public:
     static constexpr int end = -1; // what peek gives at the end of input or after a failed read
@@ -85,11 +84,11 @@ public:
     Reader& operator=(Reader&&) = delete;
     ~Reader() = default;
 
-    // Reads from source from here on, from its next byte.
+    // Reads from source from now on, starting at its next byte.
     void readFrom(Source& from);
 
-    // The next character, not taken yet; end once input has ended or a read has failed. It is
-    // inline, as take is, since every character of the input comes through both.
+    // Returns the next character without taking it, or end once input has ended or a read has
+    // failed. peek and take are inline because every character of the input passes through both.
     int peek()
     {
         if (next != stop) {
@@ -103,9 +102,9 @@ public:
         next++;
     }
 
-    // Each takes a run of white space, of zeros or of digits and gives the character after it,
-    // as peek does: bulk input spends its time here. A single blank, as between typed numbers, is
-    // taken inline, since a call costs more than the blank.
+    // Each takes a run of white space, zeros or digits and returns the character after it, as peek
+    // does; bulk input spends its time here. A single blank, as between typed numbers, is taken
+    // inline, since a call costs more than the blank.
     int skipBlanks()
     {
         int ch = peek();
@@ -118,13 +117,13 @@ public:
     int skipZeros();
     int skipDigits();
 
-    // Whether input has ended or a read failed: nothing more comes.
+    // True once input has ended or a read has failed: nothing more comes.
     [[nodiscard]] bool ended() const
     {
         return reachedEnd;
     }
 
-    // The system's error number of the read that failed; 0 if none did.
+    // The error number of the read that failed, or 0 if none did.
     [[nodiscard]] int error() const
     {
         return readError;
@@ -142,15 +141,15 @@ public:
         return stop - next;
     }
 
-    // How many characters wait in the source, not read yet.
+    // How many characters wait in the source to be read.
     [[nodiscard]] long waiting() const;
 
-    // The last character taken, and the last read; end before the first.
+    // The last character taken and the last character read; end before there is one.
     [[nodiscard]] int lastTaken() const;
     [[nodiscard]] int lastRead() const;
 
-    // Reads on, taking nothing, until a line end is held or the source holds nothing more that a
-    // read would bring at once: at a terminal, what has arrived of the typed line being read.
+    // Reads on without taking anything, until a line end is held or nothing more waits in the
+    // source. At a terminal this reads what has arrived of the typed line being read.
     void readLineAhead();
 
     // How the source's screen shows the typing; see Source.
@@ -163,9 +162,9 @@ public:
         return source->showsEndOnItsOwnLine(lastRead());
     }
 
-    // Whether all that was read has been taken and ends where Ctrl-D cut the typing short at a
-    // terminal in canonical mode: with no line end, and nothing more waiting. A read would then
-    // wait for typing that comes later.
+    // True if all that was read has been taken and Ctrl-D cut the typing short there, at a terminal
+    // in canonical mode: the last character read is no line end and nothing more waits. A read
+    // would then wait for typing that comes later.
     [[nodiscard]] bool atCutTyping() const;
 
     // Gives back to the source what was read and not taken, and takes nothing more.
@@ -177,7 +176,7 @@ private:
     int refill();
     // Starts the block anew, keeping count of what was taken from it.
     void emptyBlock();
-    // Notes a read that gave got, 0 or less: the end of input, or a failed read.
+    // Records the end of input (got is 0) or a failed read (got is negative).
     void noteEnd(std::ptrdiff_t got);
 
     Source* source = nullptr;

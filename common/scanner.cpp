@@ -12,16 +12,16 @@ void keep(Token& token, int ch)
     }
 }
 
-// The next character of the typed line; none where Ctrl-D cut the typing short at a terminal in
-// canonical mode, since a read would wait for the next line, which is typed later.
+// The next character of the typed line. There is none if Ctrl-D cut the typing short at a terminal
+// in canonical mode, since a read would wait for the next line, which is typed later.
 int peekOnLine(Reader& input)
 {
     return input.atCutTyping() ? Reader::end : input.peek();
 }
 
-// At a terminal, takes the white space before an answer; true where it held an empty line typed
-// after the prompt. A line end that follows an answer only ends that answer's line, and the LF of
-// a CR LF ends none.
+// At a terminal, takes the white space before an answer and returns true if it held an empty line
+// typed after the prompt. A line end after an answer only ends that answer's line, and the LF of a
+// CR LF ends no line.
 bool skipToAnswer(Reader& input, TypedLine& line, std::int64_t shown)
 {
     for (int ch = input.peek(); isSpace(ch); ch = input.peek()) {
@@ -38,7 +38,7 @@ bool skipToAnswer(Reader& input, TypedLine& line, std::int64_t shown)
     return false;
 }
 
-// Takes the digits that start at ch into the token, and into the value as its magnitude; gives the
+// Takes the digits that start at ch into the token and into the value's magnitude, and returns the
 // character after them.
 int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
 {
@@ -56,8 +56,8 @@ int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
         }
         keep(scanned.token, ch);
         input.take();
-        // Once the token is full, leading zeros change nothing, nor do digits once the value is
-        // out of range and the digits kept are full.
+        // Once the token is full, leading zeros change nothing. Nor do more digits once the value
+        // is out of range and the kept digits are full.
         const bool tokenFull = token.length == token.text.size();
         if (tokenFull && magnitude == 0) {
             ch = input.skipZeros();
@@ -100,8 +100,8 @@ Scanned scanAnswer(const Context& context, TypedLine& line, std::int64_t shown, 
         line.hasAnswer = typed;
         return scanned;
     }
-    // The rest of a bad token, which at a terminal is taken whole, up to where Ctrl-D cut the
-    // typing short, and from a file no further than its error line shows.
+    // The rest of a bad token. At a terminal it is taken whole, up to where Ctrl-D cut the typing
+    // short; from a file, no further than its error line shows.
     for (; ch != Reader::end && !isSpace(ch) &&
            (typed || scanned.token.length < scanned.token.text.size());
          ch = peekOnLine(input)) {

@@ -11,9 +11,9 @@
 
 namespace {
 
-// Ends the screen line that the cursor stands in: through standard error where it reaches the
-// screen, so that standard output keeps only the dialog's texts, else through standard output
-// where that does.
+// Ends the screen line that the cursor stands in. The line end goes to standard error if that
+// reaches the screen, so that standard output keeps only the dialog's texts, else to standard
+// output if that does.
 void endScreenLine(const Context& context, Cursor& cursor)
 {
     if (context.streams.showsErrors) {
@@ -28,11 +28,11 @@ void endScreenLine(const Context& context, Cursor& cursor)
     cursor.byTyping = false;
 }
 
-// Looks at the typing that has reached the screen: where it is the last thing there, the cursor
-// stands after it. At a POSIX terminal, where readAhead allows, it first reads what has arrived of
-// the typed line being read, to see whether it has a line end: of the first typed line too, before
-// the dialog has read anything, but only where standard output shows on the terminal, since a
-// failed first write would otherwise end the program with a line taken from the shell.
+// Looks at the typing that has reached the screen; if it is the last thing there, the cursor stands
+// after it. At a POSIX terminal, if readAhead is set, it first reads what has arrived of the typed
+// line being read, to see whether that line has a line end. Before the dialog has read anything, it
+// does so only if standard output shows on the terminal: otherwise a failed first write would end
+// the program with a line taken from the shell.
 void lookAtTyping(const Context& context, Cursor& cursor, bool readAhead)
 {
     if (!context.streams.atTerminal) {
@@ -49,8 +49,8 @@ void lookAtTyping(const Context& context, Cursor& cursor, bool readAhead)
         cursor.byTyping = true;
     }
     if (cursor.byTyping) {
-        // Lines typed ahead past those read are taken to end with a line end, as they nearly
-        // always do: only reading them would tell.
+        // Lines typed ahead beyond those read are assumed to end with a line end, as they nearly
+        // always do; only reading them would tell.
         const bool lineEnded =
             input.echoesLinesWhenRead() || waiting > 0 || isLineEnd(input.lastRead());
         cursor.at = lineEnded ? Place::lineStart : Place::afterTyping;
@@ -64,10 +64,9 @@ void lookAtTyping(const Context& context, Cursor& cursor, bool readAhead)
     }
 }
 
-// Writes one error line.
 void writeOneLine(const Context& context, Cursor& cursor, const Fault& fault)
 {
-    // Reads ahead only after a refused answer: the dialog goes on reading after it.
+    // Reads ahead only after a refused answer, since only then does the dialog go on reading.
     lookAtTyping(context,
                  cursor,
                  fault.reason == Reason::notInteger || fault.reason == Reason::outOfRange ||
@@ -89,8 +88,8 @@ void writeOneLine(const Context& context, Cursor& cursor, const Fault& fault)
         cursor.at = Place::lineStart;
         cursor.byTyping = false;
     }
-    // The last screen line of a program whose error lines go elsewhere: ended, so that what comes
-    // next (the shell's prompt) starts a line of its own.
+    // If error lines go elsewhere, the program's last screen line is ended here, so that the
+    // shell's prompt starts a line of its own.
     const bool ends = fault.reason == Reason::endOfInput || fault.reason == Reason::readError;
     if (ends && context.streams.showsPrompts && !context.streams.showsErrors &&
         cursor.at != Place::lineStart) {
@@ -98,7 +97,7 @@ void writeOneLine(const Context& context, Cursor& cursor, const Fault& fault)
     }
 }
 
-// After a text written: if the screen shows it, the cursor stands after it.
+// Called after a text is written: if the screen shows it, the cursor stands after it.
 void noteTextWritten(const Context& context, Cursor& cursor)
 {
     if (context.streams.showsPrompts) {

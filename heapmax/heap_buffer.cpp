@@ -3,14 +3,11 @@
 #include <cstddef>
 #include <new>
 
-// The owner's pointer is reached through a reference in allocation and deallocation, and through
-// its address in the twins ending in 2.
-//
-// A negative count would become a huge size once cast: it is refused as the array allocation
-// refuses a length that it cannot represent, before any memory is asked for. The compilers differ
-// here without the test: given new int[l] with l = -1, g++ throws std::bad_array_new_length
-// without calling operator new[], while clang asks operator new[] for the huge size and gets
-// std::bad_alloc wherever it cannot be had. So the test makes the refusal the same everywhere.
+// A negative count would become a huge size once cast. It is refused before any memory is asked
+// for, with the std::bad_array_new_length that new[] throws for a length it cannot represent.
+// Without the check the compilers differ: for new int[l] with l = -1, g++ throws
+// std::bad_array_new_length without calling operator new[], while clang asks operator new[] for the
+// huge size and gets std::bad_alloc. The check makes the refusal the same everywhere.
 
 void allocation(int l, int*& v)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-// One dialog over the run's buffer; false when it ended early.
+// Runs one dialog over the run's buffer; returns false if it ended early.
 bool runDialog(int& n, int* b, Dialog& dialog)
 {
     if (!readVector(n, b, heapmaxCapacity, dialog)) {
@@ -19,7 +19,7 @@ bool runDialog(int& n, int* b, Dialog& dialog)
 
 } // namespace
 
-// The buffer obtained and released right here, with new[] and delete[].
+// Obtains and releases the buffer right here, with new[] and delete[].
 bool run1(Dialog& dialog)
 {
     int n = 0;
@@ -32,7 +32,7 @@ bool run1(Dialog& dialog)
     return ok;
 }
 
-// The buffer obtained and released by helpers that take the owner's pointer by reference.
+// Obtains and releases the buffer through helpers that take the owner's pointer by reference.
 bool run2(Dialog& dialog)
 {
     int n = 0;
@@ -43,7 +43,7 @@ bool run2(Dialog& dialog)
     return ok;
 }
 
-// The buffer obtained and released by helpers that take the address of the owner's pointer.
+// Obtains and releases the buffer through helpers that take the address of the owner's pointer.
 bool run3(Dialog& dialog)
 {
     int n = 0;
