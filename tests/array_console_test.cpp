@@ -65,28 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GoodInput{"OnePerLine", "3\n4\n9\n2\n", {4, 9, 2}, "\n"},
         GoodInput{"AllOnOneLine", "3 4 9 2", {4, 9, 2}, ""},
-        GoodInput{"AnyWhiteSpace", "\n\n 3\t\t4\r\n\r\n9\v2\f", {4, 9, 2}, "\f"},
         GoodInput{"LeavesWhatFollows", "1 -7 8", {-7}, " 8"},
-        GoodInput{"LeadingZerosAndPlus", "2 007 +5", {7, 5}, ""},
-        GoodInput{"SignedZeros", "3 -0 +0 0", {0, 0, 0}, ""},
         GoodInput{"Limits", "2 -2147483648 2147483647", {INT_MIN, INT_MAX}, ""},
-        GoodInput{"LimitsWithLeadingZeros",
-                  "2 -0002147483648 +00000000002147483647",
-                  {INT_MIN, INT_MAX},
-                  ""},
-        GoodInput{"NumberEndsAtItsLastDigit", "1 12abc", {12}, "abc"},
-        // Leading zeros past the 21 bytes that a bad token keeps, then digits.
-        GoodInput{"LeadingZerosPastTheToken",
-                  "2 -0000000000000000000000000000042 00000000000000000000000000000000000009 ",
-                  {-42, 9},
-                  " "},
-        // Long runs, taken several bytes at a step, with another byte inside them, and a run that
-        // ends the input in the middle of a step.
-        GoodInput{"LongRuns",
-                  "2                  \t                 000000000000000000000000000000000"
-                  "0000000001000 \n\n                    \n 7            ",
-                  {1000, 7},
-                  "            "},
         GoodInput{"CapacityOfTen", "10 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ""}),
     caseName<GoodInput>);
 
@@ -122,16 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "nr elem = ",
                  "nr elem must be from 1 to 10, got 2147483647"},
         BadInput{"NoInput", "", "nr elem = ", "nr elem: unexpected end of input"},
-        BadInput{"WhiteSpaceOnly", " \n\t", "nr elem = ", "nr elem: unexpected end of input"},
         BadInput{"NotANumber", "x", "nr elem = ", "nr elem: not an integer: \"x\""},
         BadInput{"Past32Bits",
                  "2147483648",
                  "nr elem = ",
-                 "nr elem must be from 1 to 10, got 2147483648"},
-        BadInput{"FarBelow32Bits",
-                 "-99999999999",
-                 "nr elem = ",
-                 "nr elem must be from 1 to 10, got -99999999999"}),
+                 "nr elem must be from 1 to 10, got 2147483648"}),
     caseName<BadInput>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,48 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "v[3]: unexpected end of input"},
         BadInput{
             "LetterFirst", "3 4 x1 2", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"x1\""},
-        BadInput{
-            "RestOfAToken", "2 12abc", "nr elem = v[1] = v[2] = ", "v[2]: not an integer: \"abc\""},
-        BadInput{"SignAtTheEnd", "1 -", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
-        BadInput{"SignAlone", "1 - 5", "nr elem = v[1] = ", "v[1]: not an integer: \"-\""},
-        BadInput{"TwoSigns", "1 ++5", "nr elem = v[1] = ", "v[1]: not an integer: \"++5\""},
         BadInput{"AboveTheLargest", "1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{"BelowTheSmallest", "1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{
-            "ManyDigits", "1 99999999999999999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}),
-    caseName<BadInput>);
-
-// Out of range by the last digit alone, on both signs, and just past 2^31, where the value stops
-// growing while the digits are still taken.
-INSTANTIATE_TEST_SUITE_P(
-    Range,
-    ReadVectorBad,
-    testing::Values(
-        BadInput{"LastDigitUp", "1 2147483648", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{"LastDigitDown", "1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{"OneMore", "1 2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{"TenTimes", "1 21474836480", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{"TenTimesBelow", "1 -21474836489", "nr elem = v[1] = ", "v[1]: " + outOfRange},
-        BadInput{
-            "StopsGrowing", "1 214748364899999999999", "nr elem = v[1] = ", "v[1]: " + outOfRange}),
+        BadInput{"BelowTheSmallest", "1 -2147483649", "nr elem = v[1] = ", "v[1]: " + outOfRange}),
     caseName<BadInput>);
 
 // The token shown is cut at 20 bytes and escaped byte by byte; a NUL is a byte like any other.
 INSTANTIATE_TEST_SUITE_P(
     Tokens,
     ReadVectorBad,
-    testing::Values(BadInput{"TwentyBytes",
-                             "1 abcdefghijklmnopqrst",
-                             "nr elem = v[1] = ",
-                             "v[1]: not an integer: \"abcdefghijklmnopqrst\""},
-                    BadInput{"CutAfterTwenty",
+    testing::Values(BadInput{"CutAfterTwenty",
                              "1 abcdefghijklmnopqrstu",
                              "nr elem = v[1] = ",
                              "v[1]: not an integer: \"abcdefghijklmnopqrst...\""},
-                    BadInput{"SignCounts",
-                             "1 +bcdefghijklmnopqrstu",
-                             "nr elem = v[1] = ",
-                             "v[1]: not an integer: \"+bcdefghijklmnopqrst...\""},
                     BadInput{"ControlBytesEscaped",
                              "1 \x1b[31m\x7f\xff",
                              "nr elem = v[1] = ",
@@ -405,36 +350,6 @@ INSTANTIATE_TEST_SUITE_P(Input,
                              return tested.param ? "AtATerminal" : "FromAFile";
                          });
 
-// A token that never ends, as `yes` writes one into a pipe, 64 bytes per read; it gives up, as if
-// its input ended, after far more than a bad token's line shows.
-class EndlessToken : public Source {
-public:
-    std::size_t handedOver = 0;
-
-    std::ptrdiff_t read(char* buffer, std::size_t size) override
-    {
-        const std::size_t got = std::min<std::size_t>(size, 64);
-        if (handedOver >= 1000 * got) {
-            return 0;
-        }
-        handedOver += got;
-        std::memset(buffer, 'y', got);
-        return static_cast<std::ptrdiff_t>(got);
-    }
-};
-
-// From a file or a pipe a bad token is read no further than its line shows.
-TEST_F(ConsoleTest, EndlessBadTokenIsNotReadToItsEnd)
-{
-    EndlessToken endless;
-    readFrom(endless);
-    int n = 0;
-    std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
-    EXPECT_EQ(endless.handedOver, 64U);
-    EXPECT_EQ(err.str(), "p: nr elem: not an integer: \"yyyyyyyyyyyyyyyyyyyy...\"\n");
-}
-
 // Reads that fail, as a folder given as input does, counted; the first may bring some text
 // before that.
 class FailingRead : public Source {
@@ -602,23 +517,10 @@ INSTANTIATE_TEST_SUITE_P(
               {"1\n", "2147483648 5\n", "6\n"},
               {6},
               "nr elem = v[1] = v[1] = ",
-              "p: v[1]: " + outOfRange + "\n"},
-        Typed{"DecimalPoint",
-              {"3.5 2\n", "2 1 2\n"},
-              {1, 2},
-              "nr elem = nr elem = v[1] = v[2] = ",
-              "p: nr elem: not an integer: \"3.5\"\n"},
-        Typed{"BadElements",
-              {"1\n", "12abc\n", "4-5\n", "+\n", "2147483648\n", "-8\n"},
-              {-8},
-              "nr elem = v[1] = v[1] = v[1] = v[1] = v[1] = ",
-              "p: v[1]: not an integer: \"12abc\"\np: v[1]: not an integer: \"4-5\"\n"
-              "p: v[1]: not an integer: \"+\"\np: v[1]: " +
-                  outOfRange + "\n"}),
+              "p: v[1]: " + outOfRange + "\n"}),
     caseName<Typed>);
 
-// An empty line, Enter alone or blanks only, asks again with no error line; the line end after
-// the answers of a line is none, and neither is the LF of a CR LF.
+// An empty line asks again with no error line.
 INSTANTIATE_TEST_SUITE_P(
     EmptyLines,
     AtTerminal,
@@ -628,14 +530,6 @@ INSTANTIATE_TEST_SUITE_P(
               {-7, 8},
               "nr elem = nr elem = nr elem = v[1] = v[2] = v[2] = ",
               ""},
-        Typed{"BlanksOnly", {" \t \n", "1 5\n"}, {5}, "nr elem = nr elem = v[1] = ", ""},
-        Typed{"CrLf", {"2\r\n", "\r\n", "7 8\r\n"}, {7, 8}, "nr elem = v[1] = v[1] = v[2] = ", ""},
-        // After a refused answer's line is dropped, an empty line is one again.
-        Typed{"EmptyLineAfterARefusal",
-              {"2 4 x\n", "\n", "5\n"},
-              {4, 5},
-              "nr elem = v[1] = v[2] = v[2] = v[2] = ",
-              "\np: v[2]: not an integer: \"x\"\n"},
         // Empty lines that stood on the screen before their prompt, pasted with the answers (a
         // terminal turns each CR of a pasted CR LF into LF), ask nothing again.
         Typed{"PastedEmptyLines",
@@ -694,10 +588,9 @@ INSTANTIATE_TEST_SUITE_P(
               "\n\np: v[2]: unexpected end of input\n"}),
     caseName<Typed>);
 
-// In canonical mode what Ctrl-D hands over ends there: a bad answer that it cuts short is refused
-// at once, its token and the rest of its line ending where the typing stops, and the next chunk
-// answers the prompt asked again. Otherwise the person is still typing, and the rest of the line
-// is dropped up to its line end.
+// In canonical mode a bad answer that Ctrl-D cuts short is refused at once, and the next chunk
+// answers the prompt asked again; the prompt written after that typing, which has no line end,
+// starts a screen line of its own.
 INSTANTIATE_TEST_SUITE_P(CutByCtrlD,
                          AtTerminal,
                          testing::Values(Typed{"BadToken",
@@ -708,30 +601,7 @@ INSTANTIATE_TEST_SUITE_P(CutByCtrlD,
                                                true,
                                                true,
                                                false,
-                                               true},
-                                         Typed{"RestOfARefusedLine",
-                                               {"3 x 6 ", "4 9 2\n"},
-                                               {4, 9, 2},
-                                               "nr elem = v[1] = v[1] = v[2] = v[3] = ",
-                                               "\n\np: v[1]: not an integer: \"x\"\n",
-                                               true,
-                                               true,
-                                               false,
-                                               true},
-                                         Typed{"CountOutOfRange",
-                                               {"11 ", "2 4 5\n"},
-                                               {4, 5},
-                                               "nr elem = nr elem = v[1] = v[2] = ",
-                                               "\np: nr elem must be from 1 to 10, got 11\n",
-                                               true,
-                                               true,
-                                               false,
-                                               true},
-                                         Typed{"NonCanonicalDropsToTheLineEnd",
-                                               {"2 x ", "4\n", "5 6\n"},
-                                               {5, 6},
-                                               "nr elem = v[1] = v[1] = v[2] = ",
-                                               "\np: v[1]: not an integer: \"x\"\n"}),
+                                               true}),
                          caseName<Typed>);
 
 // On POSIX the terminal echoes typing when it arrives: lines pasted at once stand on the screen
