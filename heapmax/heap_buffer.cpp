@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <new>
 
+// The two pairs differ only in how they reach the owner's pointer: allocation and deallocation
+// through a reference, allocation2 and deallocation2 through its address.
+//
 // A negative count would become a huge size once cast. It is refused before any memory is asked
 // for, with the std::bad_array_new_length that new[] throws for a length it cannot represent.
 // Without the check the compilers differ: for new int[l] with l = -1, g++ throws
