@@ -103,9 +103,11 @@ def own_console(command, output_piped):
         os.write(master, typed + b"\r\r")
         if output_piped:
             shown = watch(master, proc, HOLD)
+            if HOLD in shown:
+                return f"standard output piped, yet Enter asked for: the console {shown!r}"
             status = proc.wait(WAIT_SECONDS)
             out = (out + proc.stdout.read()).replace(b"\r\n", b"\n")
-            if HOLD in shown or status != 0 or out != written:
+            if status != 0 or out != written:
                 return f"standard output piped: status {status}, {out!r}, the console {shown!r}"
             return None
         shown = watch(master, proc, HOLD)
