@@ -30,10 +30,10 @@ void endScreenLine(Dialog& dialog)
 }
 
 // Looks at the typing that has reached the screen: where it is the last thing there, the cursor
-// stands after it. At a POSIX terminal, where readAhead allows, it first reads what has arrived of
-// the typed line being read, to see whether it has a line end: of the first typed line too, before
-// the dialog has read anything, but only where standard output shows on the terminal, since a
-// failed first write would otherwise end the program with a line taken from the shell.
+// stands after it. At a POSIX terminal, if readAhead allows, it first reads what has arrived of the
+// typed line being read, to see whether it has a line end: of the first typed line too, before the
+// dialog has read anything, but only if standard output shows on the terminal, since a failed
+// first write would otherwise end the program with a line taken from the shell.
 void lookAtTyping(Dialog& dialog, bool readAhead)
 {
     if (!dialog.streams.atTerminal) {
@@ -51,8 +51,8 @@ void lookAtTyping(Dialog& dialog, bool readAhead)
         cursor.byTyping = true;
     }
     if (cursor.byTyping) {
-        // A Windows console echoes each line that it brings with its Enter, also where Ctrl-Z
-        // cut the line short. Lines typed ahead past those read are taken to end with a line
+        // A Windows console echoes each line that it brings with its Enter, also if Ctrl-Z cut
+        // the line short. Lines typed ahead past those read are taken to end with a line
         // end, as they nearly always do: only reading them would tell.
         const bool lineEnded =
             dialog.streams.echoesWhenRead || waiting > 0 || isLineEnd(input.lastRead());

@@ -89,7 +89,7 @@ def own_console(command, output_piped):
     typed, written = DIALOGS[os.path.basename(command[-1]).split(".")[0]]
     master, slave = pty.openpty()
     if output_piped:
-        # Wine puts the terminal in raw mode only where it writes to it, and takes only CR for
+        # Wine puts the terminal in raw mode only if it writes to it too, and takes only CR for
         # Enter.
         tty.setraw(slave)
     proc = subprocess.Popen(command, stdin=slave, stdout=subprocess.PIPE if output_piped else slave,
