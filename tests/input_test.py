@@ -99,7 +99,7 @@ def ctrl_z(command, program):
 
 
 def ctrl_z_in_a_pipe(command, program):
-    """From a pipe too nothing is read after Ctrl-Z, also where more comes once the program waits
+    """From a pipe too nothing is read after Ctrl-Z, also if more comes once the program waits
     for its next answer."""
     proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE)

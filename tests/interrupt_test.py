@@ -89,7 +89,7 @@ def own_console(command, output_piped):
     typed, written = DIALOGS[os.path.basename(command[-1]).split(".")[0]]
     master, slave = pty.openpty()
     if output_piped:
-        # Wine puts the terminal in raw mode only where it writes to it, and takes only CR for
+        # Wine puts the terminal in raw mode only if it writes to it too, and takes only CR for
         # Enter.
         tty.setraw(slave)
     proc = subprocess.Popen(command, stdin=slave, stdout=subprocess.PIPE if output_piped else slave,
@@ -103,9 +103,11 @@ def own_console(command, output_piped):
         os.write(master, typed + b"\r\r")
         if output_piped:
             shown = watch(master, proc, HOLD)
+            if HOLD in shown:
+                return f"standard output piped, yet Enter asked for: the console {shown!r}"
             status = proc.wait(WAIT_SECONDS)
             out = (out + proc.stdout.read()).replace(b"\r\n", b"\n")
-            if HOLD in shown or status != 0 or out != written:
+            if status != 0 or out != written:
                 return f"standard output piped: status {status}, {out!r}, the console {shown!r}"
             return None
         shown = watch(master, proc, HOLD)

@@ -258,7 +258,7 @@ SCENARIOS = [
              [("nr elem = ", None)],
              "\t\nnr elem = \nstackmax: nr elem: unexpected end of input\n", 1,
              ahead="\t" + EOF_KEY + EOF_KEY),
-    # The line end after an answer ends only that answer's line, also where it comes later than
+    # The line end after an answer ends only that answer's line, also if it comes later than
     # the answer: after Ctrl-D, after a pause in non-canonical mode, and the LF of a CR LF.
     Scenario("Enter after Ctrl-D cut the count's line short", "stackmax",
              [("nr elem = ", "1 " + EOF_KEY), ("v[1] = ", "\n"), ("", "5\n")],
@@ -271,7 +271,7 @@ SCENARIOS = [
              "1^M^J5^M", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5",
              streams=STDOUT_AWAY, noncanonical=True, keep_cr=True),
     # Error lines elsewhere: the screen line that the end of input leaves is ended once, and not
-    # where a typed line end ended it already.
+    # if a typed line end ended it already.
     Scenario("Ctrl-D after a count out of capacity cut short, standard error elsewhere",
              "stackmax", [("nr elem = ", "0" + EOF_KEY + EOF_KEY)], "nr elem = 0\n", 1,
              stderr="stackmax: nr elem must be from 1 to 100, got 0\n"

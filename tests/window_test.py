@@ -34,8 +34,8 @@ class Scenario:
     """keys: pressed in turn (a text is typed). shows: the window's text once they are pressed, its
     lines' trailing blanks left out; None where the window closes by itself. status: the exit
     status. in_cmd: the program runs inside a window that `cmd /c` holds, with a stream sent to a
-    file where redirect (">" or "2>") says so, and then cmd's pause where the window's text is
-    checked at the end; the file then holds what holds says, its line ends as LF. midway: (count,
+    file if redirect (">" or "2>") says so, and then cmd's pause if the window's text is checked
+    at the end; the file then holds what holds says, its line ends as LF. midway: (count,
     text), the window's text once the first count keys are pressed."""
 
     def __init__(self, name, keys, shows, status, in_cmd=False, redirect=None, holds=None,
