@@ -18,10 +18,9 @@ enum class Answer {
 struct Verdict {
     Answer answer = Answer::ended;
     Reason reason = Reason::endOfInput;
-    bool endToo = false; // a refusal that the end of input cut short: nothing more can come
+    bool endToo = false; // a refusal that the end of input cut short
 };
 
-// A count must lie from 1 to capacity; an element must fit in 32 bits.
 bool isInRange(std::int64_t value, int i, int capacity)
 {
     return i == countIndex ? value >= 1 && value <= capacity
@@ -68,7 +67,6 @@ Verdict judgeAnswer(const Scanned& scanned, int i, int capacity, bool endedBefor
         return Verdict{Answer::ended, Reason::readError};
     }
     if (typed && verdict.answer == Answer::refused && input.ended()) {
-        // Nothing more can come after the refusal.
         verdict.answer = Answer::ended;
         verdict.endToo = true;
     }
@@ -79,13 +77,11 @@ Verdict judgeAnswer(const Scanned& scanned, int i, int capacity, bool endedBefor
 
 bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
 {
-    Fault fault;
-    fault.answer = prompt.i;
-    fault.capacity = capacity;
     for (bool again = false;; again = true) {
         const std::int64_t shown = writePrompt(dialog, dialog.cursor, prompt, again);
         // If the prompt cannot be written, the program ends before it takes any input.
         if (!flushOutput()) {
+            Fault fault;
             fault.reason = Reason::writeError;
             writeErrorLine(dialog, dialog.cursor, fault);
             return false;
@@ -98,8 +94,11 @@ bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
             break;
         }
         if (verdict.answer != Answer::again) {
+            Fault fault;
             fault.reason = verdict.reason;
+            fault.answer = prompt.i;
             fault.scanned = &scanned;
+            fault.capacity = capacity;
             fault.error = dialog.input->error();
             writeErrorLine(dialog, dialog.cursor, fault, verdict.endToo);
         }

@@ -32,11 +32,11 @@ void writeText(std::string_view text)
 
 void writeNumber(std::string_view head, int number, std::string_view tail)
 {
-    std::array<char, 32> text{};
-    char* end = std::copy(head.begin(), head.end(), text.data());
-    end = std::to_chars(end, text.data() + text.size(), number).ptr;
-    end = std::copy(tail.begin(), tail.end(), end);
-    put(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+    std::array<char, 11> digits{}; // "-2147483648"
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    put(head);
+    put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    put(tail);
 }
 
 bool flushOutput()

@@ -75,7 +75,7 @@ int endProgram(Dialog& dialog, bool ok)
     unwatchMemory();
     endTypedLine(dialog, dialog.cursor);
     const int status = finish(dialog, ok);
-    // Last, since it leaves the input ended for everything after it.
+    // After finish, since it leaves the input ended for everything after it.
     dialog.input->giveBack();
     if (ownConsoleWindow()) {
         holdWindow(cursorAtLineStart(dialog.cursor));

@@ -6,7 +6,7 @@
 
 // Sets up dialog for the program called name. It finds where the standard streams go and points the
 // dialog at the one reader of standard input. From then on, memory that runs out ends the program
-// with the line "name: out of memory" and status 1.
+// with the line "program: out of memory" and status 1.
 void startProgram(Dialog& dialog, const char* name);
 
 // Ends the program; ok tells whether its dialogs succeeded. It gives back the input not taken and

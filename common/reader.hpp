@@ -71,8 +71,8 @@ protected:
 };
 
 // The one reader of a program's input. It reads up to a block at a time from its source and gives
-// the scanner one character at a time, or skips a run of characters within the block. Call readFrom
-// before anything else.
+// the scanner one character at a time, or skips a run of characters. Call readFrom before anything
+// else.
 class Reader {
 public:
     static constexpr int end = -1; // what peek gives at the end of input or after a failed read

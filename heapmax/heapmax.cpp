@@ -13,7 +13,7 @@ bool runDialog(int& n, int* b, Dialog& dialog)
         return false;
     }
     printVector(n, b);
-    writeNumber("Max is ", maxim(n, b), "");
+    writeNumber("Max is ", maxim(n, b));
     return true;
 }
 

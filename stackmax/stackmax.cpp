@@ -15,7 +15,7 @@ bool stackmaxDialog(Dialog& dialog)
         return false;
     }
     printVector(n, b);
-    writeNumber("Max is ", maxim(n, b), "");
+    writeNumber("Max is ", maxim(n, b));
     // NOLINTEND(*-avoid-c-arrays,*-pro-type-member-init,*-array-to-pointer-decay)
     return true;
 }

@@ -11,7 +11,7 @@ namespace {
 Token token(std::string_view typed)
 {
     Token result;
-    result.length = typed.size();
+    result.length = std::min(typed.size(), result.text.size());
     for (std::size_t at = 0; at < std::min(typed.size(), result.text.size()); at++) {
         result.text.at(at) = typed[at];
     }

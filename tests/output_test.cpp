@@ -62,6 +62,17 @@ TEST_F(Output, WritesHeadNumberAndTail)
     EXPECT_TRUE(flushOutput());
 }
 
+// However long the texts around it, the number is written whole.
+TEST_F(Output, TextsOfAnyLength)
+{
+    Limited buffer(1000, false);
+    use(buffer);
+    const std::string head(100, 'h');
+    const std::string tail(100, 't');
+    writeNumber(head, -2147483647, tail);
+    EXPECT_EQ(buffer.taken, head + "-2147483647" + tail);
+}
+
 TEST_F(Output, AWriteThatFailsMarksTheStreamAndEndsTheWriting)
 {
     Limited buffer(3, false);

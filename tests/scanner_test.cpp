@@ -32,7 +32,7 @@ struct Step {
     Scan kind = Scan::ended;
     std::int64_t value = 0;
     std::string token;
-    std::string digits; // a number's, where a count keeps them
+    std::string digits; // a number's, kept only for a count
     std::int64_t taken = 0;
     bool hasAnswer = false;
     std::int64_t shown = atPrompt; // where the screen showed the typing up to
