@@ -8,7 +8,8 @@
 
 namespace {
 
-// sputc is inline: one store per character while the buffer has room.
+// sputc is inline: one store per character while the buffer has room. writeNumber calls this
+// rather than writeText, so that the compiler can inline it there.
 void put(std::string_view text)
 {
     if (!std::cout.good()) {

@@ -75,7 +75,7 @@ int endProgram(Dialog& dialog, bool ok)
     unwatchMemory();
     endTypedLine(dialog, dialog.cursor);
     const int status = finish(dialog, ok);
-    // After finish, since it leaves the input ended for everything after it.
+    // Not before finish: once given back, the input counts as ended.
     dialog.input->giveBack();
     if (ownConsoleWindow()) {
         holdWindow(cursorAtLineStart(dialog.cursor));
