@@ -7,6 +7,8 @@
 
 namespace {
 
+Dialog dialog;
+
 enum class Answer {
     taken,   // a number in range
     again,   // Enter alone at a terminal: the prompt comes again, with no error line
@@ -54,7 +56,7 @@ Verdict verdictOn(const Scanned& scanned, int i, int capacity)
 
 // Judges answer i as scanned; endedBefore says whether the input had ended before it was read. At
 // a terminal the rest of a refused answer's line is dropped with it.
-Verdict judgeAnswer(const Scanned& scanned, int i, int capacity, bool endedBefore, Dialog& dialog)
+Verdict judgeAnswer(const Scanned& scanned, int i, int capacity, bool endedBefore)
 {
     Reader& input = *dialog.input;
     const bool typed = dialog.streams.atTerminal;
@@ -75,7 +77,20 @@ Verdict judgeAnswer(const Scanned& scanned, int i, int capacity, bool endedBefor
 
 } // namespace
 
-bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
+void startDialog(const char* program, const Streams& streams, Reader& input)
+{
+    dialog = Dialog{};
+    dialog.program = program;
+    dialog.streams = streams;
+    dialog.input = &input;
+}
+
+Dialog& runningDialog()
+{
+    return dialog;
+}
+
+bool ask(int& result, const Prompt& prompt, int capacity)
 {
     for (bool again = false;; again = true) {
         const std::int64_t shown = writePrompt(dialog, dialog.cursor, prompt, again);
@@ -88,7 +103,7 @@ bool ask(int& result, const Prompt& prompt, int capacity, Dialog& dialog)
         }
         const bool endedBefore = dialog.input->ended();
         const Scanned scanned = scanAnswer(dialog, dialog.typedLine, shown, prompt.i == countIndex);
-        const Verdict verdict = judgeAnswer(scanned, prompt.i, capacity, endedBefore, dialog);
+        const Verdict verdict = judgeAnswer(scanned, prompt.i, capacity, endedBefore);
         if (verdict.answer == Answer::taken) {
             result = static_cast<int>(scanned.value);
             break;

@@ -1,18 +1,17 @@
 #include "array_console.hpp"
 
 #include "answer.hpp"
-#include "output.hpp"
 
 #include <cassert>
 #include <iostream>
 
-bool readVector(int& l, int* v, int capacity, Dialog& dialog)
+bool readVector(int& l, int* v, int capacity)
 {
-    if (!ask(l, Prompt("nr elem = "), capacity, dialog)) {
+    if (!ask(l, Prompt("nr elem = "), capacity)) {
         return false;
     }
     for (int i = 0; i < l; i++) {
-        if (!ask(v[i], Prompt("v[", i + 1, "] = "), capacity, dialog)) {
+        if (!ask(v[i], Prompt("v[", i + 1, "] = "), capacity)) {
             return false;
         }
     }
@@ -23,7 +22,7 @@ void printVector(int l, const int* v)
 {
     std::cout << "vector is ";
     for (int i = 0; i < l; i++) {
-        writeNumber("", v[i], " ");
+        std::cout << v[i] << " ";
     }
     std::cout << std::endl;
 }

@@ -1,5 +1,6 @@
 #include "program.hpp"
 
+#include "answer.hpp"
 #include "console.hpp"
 #include "error_line.hpp"
 #include "reader.hpp"
@@ -13,13 +14,13 @@
 
 namespace {
 
-// The program's global state. A new handler takes no arguments, so what the out-of-memory line
-// needs is kept here, set before anything can run out.
-struct Running {
-    Dialog* dialog = nullptr; // from the start of the program, or while a test's dialogs run
-    std::new_handler before = nullptr;
-};
-Running running;
+// The program's global state. A new handler takes no arguments, so the handler that it replaced is
+// kept here.
+std::new_handler before = nullptr;
+
+// What a test or a fuzzer gives the program to read instead of standard input.
+Source* fedSource = nullptr;
+Streams fedStreams;
 
 // Standard input's reader is global too, so that its 64 KiB block is not on the stack, where
 // stackmax's array is then the largest local. It is all zero bytes until its first read, so it
@@ -34,7 +35,7 @@ Reader reader;
     // The standard streams are not set up yet, so C's stderr takes the line.
     Fault fault;
     fault.reason = Reason::outOfMemory;
-    const ErrorLine line = composeErrorLine(running.dialog->program, fault);
+    const ErrorLine line = composeErrorLine(runningDialog().program, fault);
     const std::string_view text = line.view();
     (void)std::fwrite(text.data(), 1, text.size(), stderr);
     std::_Exit(1);
@@ -42,39 +43,41 @@ Reader reader;
 
 [[noreturn]] void outOfMemory()
 {
+    Dialog& dialog = runningDialog();
     std::cout.flush();
     Fault fault;
     fault.reason = Reason::outOfMemory;
-    writeErrorLine(*running.dialog, running.dialog->cursor, fault);
-    running.dialog->input->giveBack();
+    writeErrorLine(dialog, dialog.cursor, fault);
+    dialog.input->giveBack();
     if (ownConsoleWindow()) {
-        holdWindow(cursorAtLineStart(running.dialog->cursor));
+        holdWindow(cursorAtLineStart(dialog.cursor));
     }
     std::_Exit(1);
 }
 
 } // namespace
 
-void startProgram(Dialog& dialog, const char* name)
+void startProgram(const char* name)
 {
-    dialog.program = name;
-    running.dialog = &dialog;
-    const std::new_handler before = std::set_new_handler(outOfMemoryAtStart);
-    dialog.streams = findStreams();
+    // The name first, for a line that says that memory ran out already.
+    startDialog(name, Streams{}, reader);
+    before = std::set_new_handler(outOfMemoryAtStart);
+    Dialog& dialog = runningDialog();
+    dialog.streams = fedSource != nullptr ? fedStreams : findStreams();
     // The streams' own buffers make each flush a single write, with no locking per character.
     std::ios::sync_with_stdio(false);
-    reader.readFrom(standardInput(dialog.streams.atTerminal));
-    dialog.input = &reader;
+    reader.readFrom(fedSource != nullptr ? *fedSource : standardInput(dialog.streams.atTerminal));
+    fedSource = nullptr;
     watchCtrlC();
-    std::set_new_handler(before);
-    watchMemory(dialog);
+    std::set_new_handler(outOfMemory);
 }
 
-int endProgram(Dialog& dialog, bool ok)
+int endProgram(bool ok)
 {
-    unwatchMemory();
+    Dialog& dialog = runningDialog();
+    std::set_new_handler(before);
     endTypedLine(dialog, dialog.cursor);
-    const int status = finish(dialog, ok);
+    const int status = finish(ok);
     // Not before finish: once given back, the input counts as ended.
     dialog.input->giveBack();
     if (ownConsoleWindow()) {
@@ -83,29 +86,24 @@ int endProgram(Dialog& dialog, bool ok)
     return status;
 }
 
-void watchMemory(Dialog& dialog)
-{
-    running.dialog = &dialog;
-    running.before = std::set_new_handler(outOfMemory);
-}
-
-void unwatchMemory()
-{
-    std::set_new_handler(running.before);
-    running.dialog = nullptr;
-}
-
-int finish(Dialog& dialog, bool ok)
+int finish(bool ok)
 {
     std::cout.flush();
     if (!ok) {
         return 1;
     }
     if (!std::cout) {
+        Dialog& dialog = runningDialog();
         Fault fault;
         fault.reason = Reason::writeError;
         writeErrorLine(dialog, dialog.cursor, fault);
         return 1;
     }
     return 0;
+}
+
+void feedProgram(Source& source, const Streams& streams)
+{
+    fedSource = &source;
+    fedStreams = streams;
 }

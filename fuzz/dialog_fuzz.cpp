@@ -162,7 +162,7 @@ private:
 
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
-                bool (*dialogs)(Dialog&),
+                int (*programMain)(int, char**),
                 const char* name,
                 int runs,
                 int capacity)
@@ -171,26 +171,22 @@ void fuzzDialog(const std::uint8_t* data,
     std::string_view bytes(reinterpret_cast<const char*>(data), size); // NOLINT
     // Input that starts with "t" is typed at a terminal that shows every stream, the rest comes
     // as from a file.
-    Dialog dialog;
-    dialog.program = name;
+    Streams streams;
     if (!bytes.empty() && bytes[0] == 't') {
-        dialog.streams.atTerminal = true;
-        dialog.streams.showsPrompts = true;
-        dialog.streams.showsErrors = true;
+        streams.atTerminal = true;
+        streams.showsPrompts = true;
+        streams.showsErrors = true;
         bytes.remove_prefix(1);
     }
-    FuzzInput fuzzInput(bytes, dialog.streams.atTerminal);
-    static Reader input;
-    input.readFrom(fuzzInput);
-    dialog.input = &input;
+    FuzzInput fuzzInput(bytes, streams.atTerminal);
+    feedProgram(fuzzInput, streams);
+    // Before the streams are pointed elsewhere: with libstdc++ the first call sets new buffers.
+    std::ios::sync_with_stdio(false);
     std::ostringstream out;
     std::ostringstream err;
     std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    watchMemory(dialog);
-    const bool ok = dialogs(dialog);
-    unwatchMemory();
-    const int status = finish(dialog, ok);
+    const int status = programMain(0, nullptr);
     std::cout.rdbuf(oldOut);
     std::cerr.rdbuf(oldErr);
     // The next input is a new one: what this run's dialog left of the stream's state goes.
@@ -214,14 +210,14 @@ void fuzzDialog(const std::uint8_t* data,
     if (status == 1 && (done == runs || written.find("Max is", at) != std::string::npos)) {
         broken("a maximum from the run that failed", written, errors, status);
     }
-    if (!dialog.streams.atTerminal && again > 0) {
+    if (!streams.atTerminal && again > 0) {
         broken("a prompt asked again from a file", written, errors, status);
     }
     // One line for the end, which status 1 has; from a file nothing else, at a terminal also one
     // for each refused answer, asked again unless the end of input cut it short.
-    const Lines lines = countLines(errors, name, dialog.streams.atTerminal);
+    const Lines lines = countLines(errors, name, streams.atTerminal);
     const bool oneEnd =
-        dialog.streams.atTerminal ? lines.ends == status : lines.refusals + lines.ends == status;
+        streams.atTerminal ? lines.ends == status : lines.refusals + lines.ends == status;
     if (!lines.known || !oneEnd || lines.refusals > again + status) {
         broken("not one known error line for each refusal and the end", written, errors, status);
     }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "dialog.hpp"
-
 #include <cstddef>
 #include <cstdint>
 
-// Runs a program's dialogs (heapmax's or stackmax's) in process with data as its standard input,
+// Each program's main, built a second time under these names: a fuzzer has a main of its own.
+int heapmaxMain(int argc, char** argv);
+int stackmaxMain(int argc, char** argv);
+
+// Runs a program's main (heapmax's or stackmax's) in process with data as its standard input,
 // and aborts when the outcome breaks the program's promise. Input that starts with "t" is typed at
 // a terminal that shows every stream (the "t" is not part of it); any other is read as from a
 // file. Either the dialogs succeeded: status 0, and standard output holds `runs` complete dialogs
@@ -16,7 +18,7 @@
 // nothing else.
 void fuzzDialog(const std::uint8_t* data,
                 std::size_t size,
-                bool (*dialogs)(Dialog&),
+                int (*programMain)(int, char**),
                 const char* name,
                 int runs,
                 int capacity);

@@ -3,6 +3,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzDialog(data, size, stackmaxDialog, "stackmax", 1, stackmaxCapacity);
+    fuzzDialog(data, size, stackmaxMain, "stackmax", 1, stackmaxCapacity);
     return 0;
 }

@@ -5,7 +5,9 @@
 // holds no buffer.
 
 // Stores a new, uninitialised buffer of l elements in v. A negative l throws
-// std::bad_array_new_length, and exhausted memory throws std::bad_alloc; v then keeps what it held.
+// std::bad_array_new_length. If memory runs out, the program's new handler ends it with the line
+// "out of memory"; with no handler set, as in some tests, std::bad_alloc is thrown. v keeps what it
+// held if no buffer comes.
 void allocation(int l, int*& v);
 void allocation2(int l, int** v);
 

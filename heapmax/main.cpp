@@ -1,10 +1,9 @@
 #include "heapmax.hpp"
 #include "program.hpp"
 
-int main(int /*argc*/, char* /*argv*/[])
+int main(int /*argc*/, char** /*argv*/)
 {
-    Dialog dialog;
-    startProgram(dialog, "heapmax");
-    const bool ok = run1(dialog) && run2(dialog) && run3(dialog);
-    return endProgram(dialog, ok);
+    startProgram("heapmax");
+    const bool ok = run1() && run2() && run3();
+    return endProgram(ok);
 }

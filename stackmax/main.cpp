@@ -1,10 +1,9 @@
 #include "program.hpp"
 #include "stackmax.hpp"
 
-int main(int /*argc*/, char* /*argv*/[])
+int main(int /*argc*/, char** /*argv*/)
 {
-    Dialog dialog;
-    startProgram(dialog, "stackmax");
-    const bool ok = stackmaxDialog(dialog);
-    return endProgram(dialog, ok);
+    startProgram("stackmax");
+    const bool ok = stackmaxDialog();
+    return endProgram(ok);
 }

@@ -1,21 +1,20 @@
 #include "stackmax.hpp"
 
 #include "array_console.hpp"
-#include "output.hpp"
 
-bool stackmaxDialog(Dialog& dialog)
+#include <iostream>
+
+// n and b live here rather than in main, so that the tests and the fuzzer can run this dialog.
+bool stackmaxDialog()
 {
-    // n and b live here rather than in main, so that the tests and the fuzzers can run this dialog.
     int n = 0;
-    // The lesson is a plain local array, unlike heapmax's heap buffers. It is left uninitialised so
-    // that a memory checker can see any element read before readVector filled it.
-    // NOLINTBEGIN(*-avoid-c-arrays,*-pro-type-member-init,*-array-to-pointer-decay)
+    // A plain local array, unlike heapmax's heap buffers. It is left uninitialised, so that a
+    // memory checker can see any element read before readVector filled it.
     int b[stackmaxCapacity];
-    if (!readVector(n, b, stackmaxCapacity, dialog)) {
+    if (!readVector(n, b, stackmaxCapacity)) {
         return false;
     }
     printVector(n, b);
-    writeNumber("Max is ", maxim(n, b));
-    // NOLINTEND(*-avoid-c-arrays,*-pro-type-member-init,*-array-to-pointer-decay)
+    std::cout << "Max is " << maxim(n, b);
     return true;
 }

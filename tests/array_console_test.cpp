@@ -45,7 +45,8 @@ TEST_P(ReadVectorGood, StoresCountAndElementsInOrder)
         out.str("");
         int n = -1;
         std::array<int, capacity> b{};
-        ASSERT_TRUE(readVector(n, b.data(), capacity, named("t"))) << err.str();
+        named("t");
+        ASSERT_TRUE(readVector(n, b.data(), capacity)) << err.str();
         ASSERT_EQ(n, static_cast<int>(given.elements.size()));
         EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
         std::string prompts = "nr elem = ";
@@ -85,7 +86,8 @@ TEST_P(ReadVectorBad, StopsWithOneLine)
     type(given.typed);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("prog")));
+    named("prog");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(out.str(), given.prompts);
     EXPECT_EQ(err.str(), std::string("prog: ") + given.line + "\n");
 }
@@ -151,7 +153,8 @@ TEST_F(ConsoleTest, NulByteInTokenIsEscaped)
     type(std::string("1 a\0b c", 7));
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(err.str(), "p: v[1]: not an integer: \"a\\x00b\"\n");
 }
 
@@ -164,7 +167,8 @@ TEST_F(ConsoleTest, CapacityIsTheLargestCountAccepted)
     type(typed);
     int n = 0;
     std::array<int, 100> b{};
-    ASSERT_TRUE(readVector(n, b.data(), 100, named("p")));
+    named("p");
+    ASSERT_TRUE(readVector(n, b.data(), 100));
     EXPECT_EQ(n, 100);
     EXPECT_EQ(b[99], 100);
     EXPECT_NE(out.str().find("v[9] = v[10] = "), std::string::npos);
@@ -220,7 +224,8 @@ TEST_F(ConsoleTest, EachPromptIsFlushedBeforeItsRead)
     readFrom(seenAtRead);
     int n = 0;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    ASSERT_TRUE(readVector(n, b.data(), capacity));
     // Every read of a number starts at its first digit, which comes after its prompt was shown.
     ASSERT_GE(seenAtRead.seen.size(), 5U);
     EXPECT_EQ(seenAtRead.seen[0], "nr elem = ");
@@ -324,9 +329,11 @@ TEST_P(EndOfInput, IsNeverAskedAgain)
     dialog.streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
-    ASSERT_TRUE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    ASSERT_TRUE(readVector(n, b.data(), capacity));
     EXPECT_EQ(b[0], 5);
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(endsOnce.askedAfterEnd, 0);
     EXPECT_NE(err.str().find("p: nr elem: unexpected end of input\n"), std::string::npos);
 }
@@ -338,7 +345,8 @@ TEST_P(EndOfInput, EndsARefusedAnswerForGood)
     dialog.streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(endsOnce.askedAfterEnd, 0);
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = "); // not asked again: nothing can come
 }
@@ -381,7 +389,8 @@ TEST_F(ConsoleTest, FailedReadEndsTheDialogWithTheSystemsReason)
     readFrom(failing);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(out.str(), "nr elem = ");
     EXPECT_EQ(err.str(), "p: nr elem: read error: " + ioError + "\n");
 }
@@ -394,7 +403,8 @@ TEST_F(ConsoleTest, FailedReadInANumberIsNoAnswer)
     readFrom(failing);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(out.str(), "nr elem = v[1] = ");
     EXPECT_EQ(err.str(), "p: v[1]: read error: " + ioError + "\n");
 }
@@ -409,7 +419,8 @@ TEST_F(ConsoleTest, FailedReadInARefusedLineGivesTheSystemsReason)
     atTerminal();
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(err.str(), "\np: nr elem: read error: " + ioError + "\n");
 }
 
@@ -424,7 +435,8 @@ TEST_F(ConsoleTest, FailedReadEndsTheScreenLineOfThePrompts)
     dialog.streams.showsPrompts = true;
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(out.str(), "nr elem = \n");
     EXPECT_EQ(err.str(), "p: nr elem: read error: " + ioError + "\n");
 }
@@ -436,9 +448,11 @@ TEST_F(ConsoleTest, FailedReadIsFinal)
     readFrom(failing);
     int n = 0;
     std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     err.str("");
-    EXPECT_FALSE(readVector(n, b.data(), capacity, named("p")));
+    named("p");
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(failing.reads, 1);
     EXPECT_EQ(err.str(), "p: nr elem: unexpected end of input\n");
 }
@@ -480,7 +494,8 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
         err.str("");
         int n = 0;
         std::array<int, capacity> b{};
-        const bool ok = readVector(n, b.data(), capacity, named("p"));
+        named("p");
+        const bool ok = readVector(n, b.data(), capacity);
         EXPECT_EQ(out.str(), given.prompts);
         EXPECT_EQ(err.str(), given.errors);
         ASSERT_EQ(ok, !given.elements.empty());

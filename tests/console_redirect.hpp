@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialog.hpp"
+#include "answer.hpp"
+#include "program.hpp"
 #include "reader.hpp"
 #include "test_input.hpp"
 
@@ -10,12 +11,19 @@
 #include <string>
 #include <vector>
 
+// Each program's main, built a second time under these names: a test binary has a main of its own.
+int heapmaxMain(int argc, char** argv);
+int stackmaxMain(int argc, char** argv);
+
 // Gives a test's dialog a reader of its own and points standard output and standard error at
 // string streams, putting them back afterwards.
 class ConsoleTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Before the streams are pointed elsewhere: with libstdc++ the first call sets new buffers.
+        std::ios::sync_with_stdio(false);
+        startDialog("", Streams{}, input);
         oldOut = std::cout.rdbuf(out.rdbuf());
         oldErr = std::cerr.rdbuf(err.rdbuf());
         readFrom(testInput);
@@ -46,10 +54,19 @@ protected:
     }
 
     // The dialog reads source from here on.
-    void readFrom(Source& source)
+    void readFrom(Source& from)
     {
-        input.readFrom(source);
+        source = &from;
+        input.readFrom(from);
         dialog.input = &input;
+    }
+
+    // Runs a program's main in process, reading what the test gives with the streams arranged as
+    // the test set them, and returns its exit status.
+    int runMain(int (*programMain)(int, char**))
+    {
+        feedProgram(*source, dialog.streams);
+        return programMain(0, nullptr);
     }
 
     // A terminal whose screen shows the prompts and the error lines.
@@ -63,15 +80,15 @@ protected:
     std::ostringstream out;
     std::ostringstream err;
     TestInput testInput;
+    Source* source = &testInput;
     Reader input;
     // Where the dialog under test runs: from a file unless a test says otherwise.
-    Dialog dialog;
+    Dialog& dialog = runningDialog();
 
-    // The dialog, its error lines starting with program.
-    Dialog& named(const char* program)
+    // The dialog's error lines start with program.
+    void named(const char* program)
     {
         dialog.program = program;
-        return dialog;
     }
 
 private:

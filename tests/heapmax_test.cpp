@@ -11,22 +11,17 @@ namespace {
 
 using Heapmax = ConsoleTest;
 
-// The runs in the order that main calls them, each only if the one before succeeded.
-bool runAll(Dialog& dialog)
-{
-    return run1(dialog) && run2(dialog) && run3(dialog);
-}
-
 const char* const sample = "3 4 9 2 2 5 1 1 7";
 const char* const firstRun = "nr elem = v[1] = v[2] = v[3] = vector is 4 9 2 \nMax is 9";
 const char* const secondRun = "nr elem = v[1] = v[2] = vector is 5 1 \nMax is 5";
 const char* const thirdRun = "nr elem = v[1] = vector is 7 \nMax is 7";
 
+// The runs as main calls them: a run more, or one fewer, shows in the output or the allocations.
 TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
 {
     type(sample);
     const Watch watch;
-    EXPECT_TRUE(runAll(named("heapmax")));
+    EXPECT_EQ(runMain(heapmaxMain), 0);
     EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(arrayCalls().allocations, 3);
@@ -37,25 +32,24 @@ TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
               std::vector<std::size_t>(3, 40U)); // each run's buffer, not only the last
 }
 
-// A buffer that cannot be had in any run: what the earlier runs wrote stays, and nothing is left
-// held. (The program itself then ends at once, as its tests from main show.)
-class HeapmaxOutOfMemory : public ConsoleTest, public testing::WithParamInterface<int> {};
-
 // "run1" to "run3", as the runs are named.
 std::string runName(const testing::TestParamInfo<int>& tested)
 {
     return "run" + std::to_string(tested.param);
 }
 
+// A buffer that cannot be had: the run writes nothing and holds nothing. (The program itself ends
+// at once with "out of memory", after what the earlier runs wrote, as its tests from main show.)
+class HeapmaxOutOfMemory : public ConsoleTest, public testing::WithParamInterface<int> {};
+
 TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
 {
-    const int run = GetParam();
+    const std::array<bool (*)(), 3> runs = {run1, run2, run3};
     type(sample);
-    const Watch watch(run);
-    EXPECT_THROW(runAll(named("heapmax")), std::bad_alloc);
-    const std::array<std::string, 3> before = {"", firstRun, std::string(firstRun) + secondRun};
-    EXPECT_EQ(out.str(), before.at(static_cast<std::size_t>(run - 1)));
-    EXPECT_EQ(arrayCalls().allocations, run);
+    const Watch watch(1);
+    EXPECT_THROW(runs.at(static_cast<std::size_t>(GetParam() - 1))(), std::bad_alloc);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(arrayCalls().allocations, 1);
     EXPECT_EQ(arrayCalls().live, 0);
 }
 
@@ -70,7 +64,7 @@ TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
     const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
     type(typed.at(static_cast<std::size_t>(run - 1)));
     const Watch watch;
-    EXPECT_FALSE(runAll(named("heapmax")));
+    EXPECT_EQ(runMain(heapmaxMain), 1);
     EXPECT_EQ(arrayCalls().allocations, run);
     EXPECT_EQ(arrayCalls().live, 0);
     EXPECT_NE(err.str().rfind("heapmax: ", 0), std::string::npos);

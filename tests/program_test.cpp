@@ -23,26 +23,9 @@ const char* const nullDevice = "NUL";
 const char* const nullDevice = "/dev/null";
 #endif
 
-// Each program as its main runs it.
-int heapmaxMain()
-{
-    Dialog dialog;
-    startProgram(dialog, "heapmax");
-    const bool ok = run1(dialog) && run2(dialog) && run3(dialog);
-    return endProgram(dialog, ok);
-}
-
-int stackmaxMain()
-{
-    Dialog dialog;
-    startProgram(dialog, "stackmax");
-    const bool ok = stackmaxDialog(dialog);
-    return endProgram(dialog, ok);
-}
-
 struct Entry {
     const char* name;
-    int (*main)();
+    int (*main)(int, char**);
     const char* typed;
 };
 
@@ -57,7 +40,7 @@ struct Entry {
         std::_Exit(99);
     }
     const Watch watch(failAt);
-    const int status = program.main();
+    const int status = program.main(0, nullptr);
     std::_Exit(failAt == 0 ? arrayCalls().allocations : status);
 }
 
@@ -142,7 +125,7 @@ void callersHandler()
         std::_Exit(99);
     }
     std::set_new_handler(callersHandler);
-    program.main();
+    program.main(0, nullptr);
     std::_Exit(std::get_new_handler() == callersHandler ? 0 : 1);
 }
 
@@ -160,17 +143,15 @@ TEST_P(FromMain, PutsBackTheCallersNewHandler)
 [[noreturn]] void runAtTerminalFailingIn(int run)
 {
     TestInput typed({"3\n", "4\n", "9\n", "2\n", "2\n", "5\n", "1\n", "1\n", "7\n"});
-    static Reader input;
-    input.readFrom(typed);
-    Dialog dialog;
-    dialog.input = &input;
-    dialog.program = "heapmax";
-    dialog.streams.atTerminal = true;
-    dialog.streams.showsPrompts = true;
-    dialog.streams.showsErrors = true;
+    Streams screen;
+    screen.atTerminal = true;
+    screen.showsPrompts = true;
+    screen.showsErrors = true;
+    feedProgram(typed, screen);
+    // Now rather than at the start of main, where its buffers would count among the allocations.
+    std::ios::sync_with_stdio(false);
     const Watch watch(run);
-    watchMemory(dialog);
-    (void)(run1(dialog) && run2(dialog) && run3(dialog));
+    (void)heapmaxMain(0, nullptr);
     std::_Exit(0);
 }
 
@@ -188,8 +169,9 @@ using RunDialogs = ConsoleTest;
 
 TEST_F(RunDialogs, FinishGivesTheStatus)
 {
-    EXPECT_EQ(finish(named("p"), true), 0);
-    EXPECT_EQ(finish(named("p"), false), 1);
+    named("p");
+    EXPECT_EQ(finish(true), 0);
+    EXPECT_EQ(finish(false), 1);
     EXPECT_EQ(err.str(), "");
 }
 
@@ -211,7 +193,8 @@ TEST_F(RunDialogs, FinishReportsAWriteErrorOnce)
     Refusing full;
     std::cout.rdbuf(&full);
     std::cout << "Max is " << 3;
-    EXPECT_EQ(finish(named("p"), true), 1);
+    named("p");
+    EXPECT_EQ(finish(true), 1);
     EXPECT_EQ(err.str(), "p: write error\n");
 }
 
@@ -220,7 +203,8 @@ TEST_F(RunDialogs, FinishLeavesTheDialogsLineAlone)
     Refusing full;
     std::cout.rdbuf(&full);
     std::cout << "nr elem = ";
-    EXPECT_EQ(finish(named("p"), false), 1);
+    named("p");
+    EXPECT_EQ(finish(false), 1);
     EXPECT_EQ(err.str(), "");
 }
 

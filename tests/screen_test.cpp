@@ -44,7 +44,8 @@ TEST_F(ErrorLine, LeavesInOneWrite)
     fault.reason = Reason::notInteger;
     fault.answer = 2147483647;
     fault.scanned = &scanned;
-    writeErrorLine(named("prog"), dialog.cursor, fault);
+    named("prog");
+    writeErrorLine(dialog, dialog.cursor, fault);
     EXPECT_EQ(counting.written, "\nprog: v[2147483647]: not an integer: \"a\\x01\"\n");
     EXPECT_EQ(counting.writes, 1);
     EXPECT_TRUE(cursorAtLineStart(dialog.cursor));

@@ -9,10 +9,11 @@ namespace {
 
 using Stackmax = ConsoleTest;
 
+// As main runs it: once, leaving the rest of the input.
 TEST_F(Stackmax, RunsTheDialogOnce)
 {
     type("4\n12\n-7\n30\n5\n4 1 2 3 4\n");
-    EXPECT_TRUE(stackmaxDialog(named("stackmax")));
+    EXPECT_EQ(runMain(stackmaxMain), 0);
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[3] = v[4] = vector is 12 -7 30 5 \nMax is 30");
     EXPECT_EQ(err.str(), "");
 }
@@ -20,7 +21,8 @@ TEST_F(Stackmax, RunsTheDialogOnce)
 TEST_F(Stackmax, BadInputWritesNoMaximum)
 {
     type("2 7 y");
-    EXPECT_FALSE(stackmaxDialog(named("stackmax")));
+    named("stackmax");
+    EXPECT_FALSE(stackmaxDialog());
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = ");
     EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
 }
@@ -29,7 +31,8 @@ TEST_F(Stackmax, TypoAtATerminalIsAskedAgain)
 {
     typeAtTerminal({"2\n", "7\n", "y\n", "9\n"});
     atTerminal();
-    EXPECT_TRUE(stackmaxDialog(named("stackmax")));
+    named("stackmax");
+    EXPECT_TRUE(stackmaxDialog());
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[2] = vector is 7 9 \nMax is 9");
     EXPECT_EQ(err.str(), "stackmax: v[2]: not an integer: \"y\"\n");
 }
@@ -57,22 +60,13 @@ private:
     int failAt;
 };
 
-// The dialog as the program runs it, memory that runs out watched, and its exit status.
-int runWatched(Dialog& dialog)
-{
-    watchMemory(dialog);
-    const bool ok = stackmaxDialog(dialog);
-    unwatchMemory();
-    return finish(dialog, ok);
-}
-
 // Whichever write fails, the first or only the last (the flush at the end), the status tells it.
 TEST_F(Stackmax, WriteErrorAtTheFirstOrTheLastFlush)
 {
     FlushFails counting(0);
     std::cout.rdbuf(&counting);
     type("1 1");
-    ASSERT_EQ(runWatched(named("stackmax")), 0);
+    ASSERT_EQ(runMain(stackmaxMain), 0);
     ASSERT_EQ(counting.shown, "nr elem = v[1] = vector is 1 \nMax is 1");
     for (const int failAt : {1, counting.flushes}) {
         FlushFails failing(failAt);
@@ -80,7 +74,7 @@ TEST_F(Stackmax, WriteErrorAtTheFirstOrTheLastFlush)
         std::cout.clear();
         type("1 1");
         err.str("");
-        EXPECT_EQ(runWatched(named("stackmax")), 1) << "flush " << failAt;
+        EXPECT_EQ(runMain(stackmaxMain), 1) << "flush " << failAt;
         EXPECT_EQ(err.str(), "stackmax: write error\n") << "flush " << failAt;
     }
     std::cout.rdbuf(out.rdbuf());
