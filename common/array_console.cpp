@@ -1,17 +1,17 @@
 #include "array_console.hpp"
 
-#include "answer.hpp"
+#include "ask.hpp"
 
 #include <cassert>
 #include <iostream>
 
 bool readVector(int& l, int* v, int capacity)
 {
-    if (!ask(l, Prompt("nr elem = "), capacity)) {
+    if (!ask(l, "nr elem = ", capacity)) {
         return false;
     }
     for (int i = 0; i < l; i++) {
-        if (!ask(v[i], Prompt("v[", i + 1, "] = "), capacity)) {
+        if (!ask(v[i], "v[", i + 1, "] = ")) {
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "console.hpp"
+#include "reader.hpp"
 
 #include <sys/ioctl.h>
 #include <sys/stat.h>

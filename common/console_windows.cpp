@@ -1,4 +1,5 @@
 #include "console.hpp"
+#include "reader.hpp"
 
 #include <algorithm>
 #include <array>
@@ -59,6 +60,7 @@ class StandardInput final : public Source {
 public:
     explicit StandardInput(bool atTerminal) : typed(atTerminal)
     {
+        windowsConsole = typed;
         if (!typed) {
             (void)_setmode(0, _O_BINARY);
         }
@@ -89,20 +91,6 @@ public:
     long waiting() override
     {
         return 0;
-    }
-
-    // A console echoes each line that a read brings, with its Enter, even if Ctrl-Z cut it short.
-    bool echoesLinesWhenRead() override
-    {
-        return typed;
-    }
-
-    // Ctrl-Z typed at the start of a line comes in a read of its own, which the console echoes as
-    // a line of its own after what the program wrote. Typed within a line, it was echoed with that
-    // line, before the prompts written since.
-    bool showsEndOnItsOwnLine(int lastRead) override
-    {
-        return typed && (lastRead == Reader::end || isLineEnd(lastRead));
     }
 
     void giveBack(std::ptrdiff_t count) override

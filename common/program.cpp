@@ -1,21 +1,18 @@
 #include "program.hpp"
 
-#include "answer.hpp"
-#include "console.hpp"
+#include "ask.hpp"
 #include "error_line.hpp"
 #include "reader.hpp"
-#include "screen.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
-#include <string_view>
 
 namespace {
 
-// The program's global state. A new handler takes no arguments, so the handler that it replaced is
-// kept here.
+// The program's global state. A new handler takes no arguments, so what it needs is kept here.
+const char* programName = "";
 std::new_handler before = nullptr;
 
 // What a test or a fuzzer gives the program to read instead of standard input.
@@ -33,24 +30,19 @@ Reader reader;
 [[noreturn]] void outOfMemoryAtStart()
 {
     // The standard streams are not set up yet, so C's stderr takes the line.
-    Fault fault;
-    fault.reason = Reason::outOfMemory;
-    const ErrorLine line = composeErrorLine(runningDialog().program, fault);
-    const std::string_view text = line.view();
+    ErrorText line;
+    const std::string_view text = formLine(line, programName, "out of memory");
     (void)std::fwrite(text.data(), 1, text.size(), stderr);
     std::_Exit(1);
 }
 
 [[noreturn]] void outOfMemory()
 {
-    Dialog& dialog = runningDialog();
     std::cout.flush();
-    Fault fault;
-    fault.reason = Reason::outOfMemory;
-    writeErrorLine(dialog, dialog.cursor, fault);
-    dialog.input->giveBack();
+    warn("out of memory");
+    reader.giveBack();
     if (ownConsoleWindow()) {
-        holdWindow(cursorAtLineStart(dialog.cursor));
+        holdWindow(cursorAtLineStart());
     }
     std::_Exit(1);
 }
@@ -59,29 +51,27 @@ Reader reader;
 
 void startProgram(const char* name)
 {
-    // The name first, for a line that says that memory ran out already.
-    startDialog(name, Streams{}, reader);
+    programName = name;
     before = std::set_new_handler(outOfMemoryAtStart);
-    Dialog& dialog = runningDialog();
-    dialog.streams = fedSource != nullptr ? fedStreams : findStreams();
+    const Streams streams = fedSource != nullptr ? fedStreams : findStreams();
     // The streams' own buffers make each flush a single write, with no locking per character.
     std::ios::sync_with_stdio(false);
-    reader.readFrom(fedSource != nullptr ? *fedSource : standardInput(dialog.streams.atTerminal));
+    reader.readFrom(fedSource != nullptr ? *fedSource : standardInput(streams.atTerminal));
     fedSource = nullptr;
+    startDialog(name, streams, reader);
     watchCtrlC();
     std::set_new_handler(outOfMemory);
 }
 
 int endProgram(bool ok)
 {
-    Dialog& dialog = runningDialog();
     std::set_new_handler(before);
-    endTypedLine(dialog, dialog.cursor);
+    endTypedLine();
     const int status = finish(ok);
     // Not before finish: once given back, the input counts as ended.
-    dialog.input->giveBack();
+    reader.giveBack();
     if (ownConsoleWindow()) {
-        holdWindow(cursorAtLineStart(dialog.cursor));
+        holdWindow(cursorAtLineStart());
     }
     return status;
 }
@@ -93,10 +83,7 @@ int finish(bool ok)
         return 1;
     }
     if (!std::cout) {
-        Dialog& dialog = runningDialog();
-        Fault fault;
-        fault.reason = Reason::writeError;
-        writeErrorLine(dialog, dialog.cursor, fault);
+        warn("write error");
         return 1;
     }
     return 0;

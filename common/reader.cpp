@@ -14,39 +14,6 @@ void Reader::readFrom(Source& from)
     readError = 0;
 }
 
-// One plain loop over the block per kind of run, so that the compiler makes each a tight loop. This
-// is performance-critical; bench/run measures it against C's scanf.
-template <typename InRun> int Reader::skipRun(InRun inRun)
-{
-    int ch = peek();
-    while (ch != end && inRun(ch)) {
-        // A local pointer, since the bytes read could alias the member, which would then be stored
-        // and loaded again at every step.
-        const char* at = next;
-        while (at != stop && inRun(*at)) {
-            at++;
-        }
-        next = at;
-        ch = peek();
-    }
-    return ch;
-}
-
-int Reader::skipBlankRun()
-{
-    return skipRun([](int ch) { return isSpace(ch); });
-}
-
-int Reader::skipZeros()
-{
-    return skipRun([](int ch) { return ch == '0'; });
-}
-
-int Reader::skipDigits()
-{
-    return skipRun([](int ch) { return isDigit(ch); });
-}
-
 void Reader::readLineAhead()
 {
     char* const blockEnd = block.data() + block.size();
@@ -55,7 +22,8 @@ void Reader::readLineAhead()
     while (!lineEnded && !reachedEnd && stop != blockEnd && source->waiting() > 0) {
         const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
         if (got <= 0) {
-            noteEnd(got);
+            readError = got < 0 ? errno : 0;
+            reachedEnd = true;
             return;
         }
         lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
@@ -92,18 +60,13 @@ void Reader::giveBack()
     reachedEnd = true;
 }
 
+// Starts the block anew, keeping count of what was taken from it.
 void Reader::emptyBlock()
 {
     lastOfEarlier = lastTaken();
     takenBefore = position();
     next = block.data();
     stop = block.data();
-}
-
-void Reader::noteEnd(std::ptrdiff_t got)
-{
-    readError = got < 0 ? errno : 0;
-    reachedEnd = true;
 }
 
 int Reader::refill()
@@ -114,7 +77,8 @@ int Reader::refill()
     emptyBlock();
     const std::ptrdiff_t got = source->read(block.data(), block.size());
     if (got <= 0) {
-        noteEnd(got);
+        readError = got < 0 ? errno : 0;
+        reachedEnd = true;
         return end;
     }
     stop = block.data() + got;

@@ -22,17 +22,17 @@ int peekOnLine(Reader& input)
 // At a terminal, takes the white space before an answer and returns true if it held an empty line
 // typed after the prompt. A line end after an answer only ends that answer's line, and the LF of a
 // CR LF ends no line.
-bool skipToAnswer(Reader& input, TypedLine& line, std::int64_t shown)
+bool skipToAnswer(Reader& input, bool& lineAnswered, std::int64_t shown)
 {
     for (int ch = input.peek(); isSpace(ch); ch = input.peek()) {
         const bool endsLine = isLineEnd(ch) && !(ch == '\n' && input.lastTaken() == '\r');
         input.take();
         const bool typedAfter = input.position() > shown;
-        if (endsLine && !line.hasAnswer && typedAfter) {
+        if (endsLine && !lineAnswered && typedAfter) {
             return true;
         }
         if (endsLine) {
-            line.hasAnswer = false;
+            lineAnswered = false;
         }
     }
     return false;
@@ -45,40 +45,26 @@ int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
     // Past this the value is out of range whatever follows, and it can still grow by one digit
     // without overflowing.
     constexpr std::int64_t cap = std::int64_t{1} << 31;
-    std::int64_t& magnitude = scanned.value;
-    const Token& token = scanned.token;
-    while (isDigit(ch)) {
-        if (magnitude <= cap) {
-            magnitude = magnitude * 10 + (ch - '0');
+    for (; isDigit(ch); ch = input.peek()) {
+        if (scanned.value <= cap) {
+            scanned.value = scanned.value * 10 + (ch - '0');
         }
         if (keepDigits && (scanned.digits.length > 0 || ch != '0')) {
             keep(scanned.digits, ch);
         }
         keep(scanned.token, ch);
         input.take();
-        // Once the token is full, leading zeros change nothing. Nor do more digits once the value
-        // is out of range and the kept digits are full.
-        const bool tokenFull = token.length == token.text.size();
-        if (tokenFull && magnitude == 0) {
-            ch = input.skipZeros();
-        } else if (tokenFull && magnitude > cap &&
-                   (!keepDigits || scanned.digits.length == scanned.digits.text.size())) {
-            ch = input.skipDigits();
-        } else {
-            ch = input.peek();
-        }
     }
     return ch;
 }
 
 } // namespace
 
-Scanned scanAnswer(const Context& context, TypedLine& line, std::int64_t shown, bool keepDigits)
+Scanned
+scanAnswer(Reader& input, bool typed, bool& lineAnswered, std::int64_t shown, bool keepDigits)
 {
-    Reader& input = *context.input;
-    const bool typed = context.streams.atTerminal;
     Scanned scanned;
-    if (typed && skipToAnswer(input, line, shown)) {
+    if (typed && skipToAnswer(input, lineAnswered, shown)) {
         scanned.kind = Scan::emptyLine;
         return scanned;
     }
@@ -97,7 +83,7 @@ Scanned scanAnswer(const Context& context, TypedLine& line, std::int64_t shown, 
     if (hasDigits && (!typed || ch == Reader::end || isSpace(ch))) {
         scanned.kind = Scan::number;
         scanned.value = negative ? -scanned.value : scanned.value;
-        line.hasAnswer = typed;
+        lineAnswered = typed;
         return scanned;
     }
     // The rest of a bad token. At a terminal it is taken whole, up to where Ctrl-D cut the typing
@@ -112,7 +98,7 @@ Scanned scanAnswer(const Context& context, TypedLine& line, std::int64_t shown, 
     return scanned;
 }
 
-void dropLine(Reader& input, TypedLine& line)
+void dropLine(Reader& input, bool& lineAnswered)
 {
     int ch = peekOnLine(input);
     for (; ch != Reader::end && !isLineEnd(ch); ch = peekOnLine(input)) {
@@ -121,5 +107,5 @@ void dropLine(Reader& input, TypedLine& line)
     if (ch != Reader::end) {
         input.take();
     }
-    line.hasAnswer = false;
+    lineAnswered = false;
 }

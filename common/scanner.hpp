@@ -1,6 +1,6 @@
 #pragma once
 
-#include "context.hpp"
+class Reader;
 
 #include <array>
 #include <cstddef>
@@ -34,19 +34,15 @@ struct Scanned {
     Token digits; // if asked for, a number's digits without leading zeros
 };
 
-// What the scanner remembers between answers at a terminal about the typed line being read. Only
-// the scanner reads or changes it.
-struct TypedLine {
-    bool hasAnswer = false; // an answer came from it
-};
-
-// Reads the next answer from the dialog's input, keeping a number's digits if keepDigits is set. At
-// a terminal an answer is the whole typed token; in canonical mode a bad token ends where Ctrl-D
-// cut the typing short. There an empty line counts only if its line end comes after shown, the
-// reader's position up to which the screen showed the typing before the prompt. From a file a
-// number ends at its last digit.
-Scanned scanAnswer(const Context& context, TypedLine& line, std::int64_t shown, bool keepDigits);
+// Reads the next answer, keeping a number's digits if keepDigits is set. typed says whether the
+// input is typed at a terminal, where an answer is the whole typed token and, in canonical mode, a
+// bad token ends where Ctrl-D cut the typing short. There an empty line counts only if its line end
+// comes after shown, the input's position up to which the screen showed the typing before the
+// prompt; lineAnswered tells, between calls, whether an answer came from the typed line being read.
+// From a file a number ends at its last digit.
+Scanned
+scanAnswer(Reader& input, bool typed, bool& lineAnswered, std::int64_t shown, bool keepDigits);
 
 // Takes the rest of the typed line with its line end, and nothing after it. At a terminal in
 // canonical mode it takes no more than Ctrl-D handed over if Ctrl-D cut the line short.
-void dropLine(Reader& input, TypedLine& line);
+void dropLine(Reader& input, bool& lineAnswered);

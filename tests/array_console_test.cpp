@@ -326,13 +326,12 @@ TEST_P(EndOfInput, IsNeverAskedAgain)
     // The first dialog's last number ends at the end of input; the second dialog then finds it.
     EndsOnce endsOnce("1 5");
     readFrom(endsOnce);
-    dialog.streams.atTerminal = GetParam();
+    streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
     named("p");
     ASSERT_TRUE(readVector(n, b.data(), capacity));
     EXPECT_EQ(b[0], 5);
-    named("p");
     EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(endsOnce.askedAfterEnd, 0);
     EXPECT_NE(err.str().find("p: nr elem: unexpected end of input\n"), std::string::npos);
@@ -342,7 +341,7 @@ TEST_P(EndOfInput, EndsARefusedAnswerForGood)
 {
     EndsOnce endsOnce("2 4 x");
     readFrom(endsOnce);
-    dialog.streams.atTerminal = GetParam();
+    streams.atTerminal = GetParam();
     int n = 0;
     std::array<int, capacity> b{};
     named("p");
@@ -431,8 +430,8 @@ TEST_F(ConsoleTest, FailedReadEndsTheScreenLineOfThePrompts)
 {
     FailingRead failing;
     readFrom(failing);
-    dialog.streams.atTerminal = true;
-    dialog.streams.showsPrompts = true;
+    streams.atTerminal = true;
+    streams.showsPrompts = true;
     int n = 0;
     std::array<int, capacity> b{};
     named("p");
@@ -451,7 +450,6 @@ TEST_F(ConsoleTest, FailedReadIsFinal)
     named("p");
     EXPECT_FALSE(readVector(n, b.data(), capacity));
     err.str("");
-    named("p");
     EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_EQ(failing.reads, 1);
     EXPECT_EQ(err.str(), "p: nr elem: unexpected end of input\n");
@@ -484,11 +482,11 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
     const Typed& given = GetParam();
     for (const std::size_t readSize : {TestInput::whole, std::size_t{1}}) {
         SCOPED_TRACE("reads of " + std::to_string(readSize));
-        dialog = Dialog{};
+        streams = Streams{};
         typeAtTerminal(given.typed, readSize);
         testInput.inCanonicalMode = given.canonical;
-        dialog.streams.showsPrompts = given.showsPrompts;
-        dialog.streams.showsErrors = given.showsErrors;
+        streams.showsPrompts = given.showsPrompts;
+        streams.showsErrors = given.showsErrors;
         testInput.windowsConsole = given.echoesWhenRead;
         out.str("");
         err.str("");

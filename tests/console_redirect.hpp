@@ -1,6 +1,6 @@
 #pragma once
 
-#include "answer.hpp"
+#include "ask.hpp"
 #include "program.hpp"
 #include "reader.hpp"
 #include "test_input.hpp"
@@ -23,7 +23,6 @@ protected:
     {
         // Before the streams are pointed elsewhere: with libstdc++ the first call sets new buffers.
         std::ios::sync_with_stdio(false);
-        startDialog("", Streams{}, input);
         oldOut = std::cout.rdbuf(out.rdbuf());
         oldErr = std::cerr.rdbuf(err.rdbuf());
         readFrom(testInput);
@@ -49,8 +48,8 @@ protected:
     void typeAtTerminal(std::vector<std::string> chunks, std::size_t readSize = TestInput::whole)
     {
         testInput = TestInput(std::move(chunks), readSize);
+        streams.atTerminal = true;
         readFrom(testInput);
-        dialog.streams.atTerminal = true;
     }
 
     // The dialog reads source from here on.
@@ -58,23 +57,30 @@ protected:
     {
         source = &from;
         input.readFrom(from);
-        dialog.input = &input;
+        restart();
+    }
+
+    // Starts the dialog anew, with the streams as the test arranged them; each helper here does.
+    void restart()
+    {
+        startDialog(program, streams, input);
     }
 
     // Runs a program's main in process, reading what the test gives with the streams arranged as
     // the test set them, and returns its exit status.
     int runMain(int (*programMain)(int, char**))
     {
-        feedProgram(*source, dialog.streams);
+        feedProgram(*source, streams);
         return programMain(0, nullptr);
     }
 
     // A terminal whose screen shows the prompts and the error lines.
     void atTerminal()
     {
-        dialog.streams.atTerminal = true;
-        dialog.streams.showsPrompts = true;
-        dialog.streams.showsErrors = true;
+        streams.atTerminal = true;
+        streams.showsPrompts = true;
+        streams.showsErrors = true;
+        restart();
     }
 
     std::ostringstream out;
@@ -83,12 +89,14 @@ protected:
     Source* source = &testInput;
     Reader input;
     // Where the dialog under test runs: from a file unless a test says otherwise.
-    Dialog& dialog = runningDialog();
+    Streams streams;
+    const char* program = "";
 
-    // The dialog's error lines start with program.
-    void named(const char* program)
+    // The dialog's error lines start with name.
+    void named(const char* name)
     {
-        dialog.program = program;
+        program = name;
+        restart();
     }
 
 private:

@@ -1,7 +1,5 @@
 #include "error_line.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -12,24 +10,10 @@ Token token(std::string_view typed)
 {
     Token result;
     result.length = std::min(typed.size(), result.text.size());
-    for (std::size_t at = 0; at < std::min(typed.size(), result.text.size()); at++) {
+    for (std::size_t at = 0; at < result.length; at++) {
         result.text.at(at) = typed[at];
     }
     return result;
-}
-
-struct Case {
-    const char* name;
-    Fault fault;
-    const char* line;
-};
-
-Scanned notANumber(std::string_view typed)
-{
-    Scanned scanned;
-    scanned.kind = Scan::notNumber;
-    scanned.token = token(typed);
-    return scanned;
 }
 
 Scanned count(std::int64_t value, std::string_view digits)
@@ -41,73 +25,46 @@ Scanned count(std::int64_t value, std::string_view digits)
     return scanned;
 }
 
-const Scanned plain = notANumber("x");
-const Scanned escaped = notANumber("a\"\\\x01\x7f");
-const Scanned twentyShown = notANumber("abcdefghijklmnopqrst");
-const Scanned cutShort = notANumber("abcdefghijklmnopqrstu"); // 21 kept: one more than shown
-const Scanned zeroCount = count(0, "");
-const Scanned hugeCount = count(-(std::int64_t{1} << 32), "123456789012345678901");
-
-class ComposeErrorLine : public testing::TestWithParam<Case> {};
-
-TEST_P(ComposeErrorLine, SaysTheFault)
+template <typename... Parts> std::string formed(const Parts&... parts)
 {
-    EXPECT_EQ(composeErrorLine("prog", GetParam().fault).view(), GetParam().line);
+    ErrorText line;
+    return std::string(formLine(line, "prog", parts...));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons,
-    ComposeErrorLine,
-    testing::Values(Case{"NotAnInteger",
-                         {Reason::notInteger, 3, &plain},
-                         "prog: v[3]: not an integer: \"x\"\n"},
-                    Case{"CountNotAnInteger",
-                         {Reason::notInteger, countIndex, &plain},
-                         "prog: nr elem: not an integer: \"x\"\n"},
-                    Case{"TokenEscaped",
-                         {Reason::notInteger, 1, &escaped},
-                         "prog: v[1]: not an integer: \"a\\x22\\x5c\\x01\\x7f\"\n"},
-                    Case{"TokenOfTwentyWhole",
-                         {Reason::notInteger, 1, &twentyShown},
-                         "prog: v[1]: not an integer: \"abcdefghijklmnopqrst\"\n"},
-                    Case{"LongerTokenCut",
-                         {Reason::notInteger, 1, &cutShort},
-                         "prog: v[1]: not an integer: \"abcdefghijklmnopqrst...\"\n"},
-                    Case{"OutOfRange",
-                         {Reason::outOfRange, 2147483647},
-                         "prog: v[2147483647]: out of range (-2147483648 to 2147483647)\n"},
-                    Case{"CountOutOfRange",
-                         {Reason::countOutOfRange, countIndex, &zeroCount, 10},
-                         "prog: nr elem must be from 1 to 10, got 0\n"},
-                    Case{"CountPast32Bits",
-                         {Reason::countOutOfRange, countIndex, &hugeCount, 100},
-                         "prog: nr elem must be from 1 to 100, got -12345678901234567890...\n"},
-                    Case{"EndOfInput",
-                         {Reason::endOfInput, countIndex},
-                         "prog: nr elem: unexpected end of input\n"},
-                    Case{"OutOfMemory", {Reason::outOfMemory}, "prog: out of memory\n"},
-                    Case{"WriteError", {Reason::writeError}, "prog: write error\n"}),
-    [](const testing::TestParamInfo<Case>& tested) { return tested.param.name; });
-
-TEST(ComposeErrorLineTest, ReadErrorGivesTheSystemsReason)
+// The texts, numbers, tokens and counts of the dialog's error lines; each line's words are the
+// dialog's tests' concern.
+TEST(FormLine, TextsAndNumbers)
 {
-    Fault fault;
-    fault.reason = Reason::readError;
-    fault.answer = 4;
-    fault.error = EIO;
-    EXPECT_EQ(composeErrorLine("prog", fault).view(),
-              std::string("prog: v[4]: read error: ") +
-                  std::strerror(EIO) + // NOLINT(concurrency-mt-unsafe): one thread
-                  "\n");
+    EXPECT_EQ(formed("write error"), "prog: write error\n");
+    EXPECT_EQ(formed("v[", 2147483647, "]: x"), "prog: v[2147483647]: x\n");
+    EXPECT_EQ(formed(-2147483648LL), "prog: -2147483648\n");
 }
 
-TEST(ComposeErrorLineTest, TextPastTheBufferIsCutAndTheLineStillEnds)
+TEST(FormLine, TokensEscapedAndCut)
 {
-    const std::string longName(1000, 'a');
-    Fault fault;
-    fault.reason = Reason::writeError;
-    const ErrorLine line = composeErrorLine(longName, fault);
-    EXPECT_EQ(line.view(), std::string(ErrorLine::size - 1, 'a') + "\n");
+    EXPECT_EQ(formed("\"", token("x"), "\""), "prog: \"x\"\n");
+    EXPECT_EQ(formed(token("a\"\\\x01\x7f")), "prog: a\\x22\\x5c\\x01\\x7f\n");
+    EXPECT_EQ(formed(token("abcdefghijklmnopqrst")), "prog: abcdefghijklmnopqrst\n");
+    // 21 kept: one more than shown.
+    EXPECT_EQ(formed(token("abcdefghijklmnopqrstu")), "prog: abcdefghijklmnopqrst...\n");
+}
+
+// A count within 32 bits is shown by its value; past them by its sign and digits, cut as a token.
+TEST(FormLine, Counts)
+{
+    EXPECT_EQ(formed("got ", count(0, "")), "prog: got 0\n");
+    EXPECT_EQ(formed("got ", count(-7, "7")), "prog: got -7\n");
+    EXPECT_EQ(formed("got ", count(-(std::int64_t{1} << 32), "123456789012345678901")),
+              "prog: got -12345678901234567890...\n");
+    EXPECT_EQ(formed("got ", count(std::int64_t{1} << 31, "2147483648")), "prog: got 2147483648\n");
+}
+
+TEST(FormLine, TextPastTheBufferIsCutAndTheLineStillEnds)
+{
+    const std::string longText(1000, 'a');
+    ErrorText line;
+    EXPECT_EQ(std::string(formLine(line, longText, "write error")),
+              std::string(line.text.size() - 1, 'a') + "\n");
 }
 
 } // namespace

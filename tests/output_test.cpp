@@ -1,5 +1,7 @@
-#include "output.hpp"
+#include "array_console.hpp"
+#include "console_redirect.hpp"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string>
@@ -34,64 +36,55 @@ private:
     bool syncFails;
 };
 
-// Points std::cout at a buffer for one test, and puts it back with a clean state.
-class Output : public testing::Test {
-protected:
-    void use(std::streambuf& buffer)
-    {
-        old = std::cout.rdbuf(&buffer);
-    }
-    void TearDown() override
-    {
-        std::cout.rdbuf(old);
-        std::cout.clear();
-    }
+using Output = ConsoleTest;
 
-private:
-    std::streambuf* old = nullptr;
-};
-
-TEST_F(Output, WritesHeadNumberAndTail)
-{
-    Limited buffer(100, false);
-    use(buffer);
-    writeNumber("v[", 10, "] = ");
-    writeNumber("", -2147483648, " ");
-    writeNumber("Max is ", 2147483647, "");
-    EXPECT_EQ(buffer.taken, "v[10] = -2147483648 Max is 2147483647");
-    EXPECT_TRUE(flushOutput());
-}
-
-// However long the texts around it, the number is written whole.
-TEST_F(Output, TextsOfAnyLength)
-{
-    Limited buffer(1000, false);
-    use(buffer);
-    const std::string head(100, 'h');
-    const std::string tail(100, 't');
-    writeNumber(head, -2147483647, tail);
-    EXPECT_EQ(buffer.taken, head + "-2147483647" + tail);
-}
-
+// The prompts go into standard output's buffer character by character; a write that fails marks
+// the stream, nothing more is written, and the dialog ends before it reads anything.
 TEST_F(Output, AWriteThatFailsMarksTheStreamAndEndsTheWriting)
 {
     Limited buffer(3, false);
-    use(buffer);
-    writeNumber("v[", 10, "] = ");
+    std::cout.rdbuf(&buffer);
+    type("1 5");
+    named("p");
+    int n = 0;
+    std::array<int, 10> b{};
+    EXPECT_FALSE(readVector(n, b.data(), 10));
     EXPECT_TRUE(std::cout.bad());
-    writeNumber("v[", 11, "] = ");
-    EXPECT_EQ(buffer.taken, "v[1");
+    EXPECT_EQ(buffer.taken, "nr ");
     EXPECT_EQ(buffer.offered, 1);
-    EXPECT_FALSE(flushOutput());
+    EXPECT_EQ(err.str(), "p: write error\n");
+    EXPECT_EQ(input.position(), 0);
 }
 
 TEST_F(Output, AFlushThatFailsMarksTheStream)
 {
     Limited buffer(100, true);
-    use(buffer);
-    writeNumber("", 1, "");
-    EXPECT_FALSE(flushOutput());
+    std::cout.rdbuf(&buffer);
+    type("1 5");
+    named("p");
+    int n = 0;
+    std::array<int, 10> b{};
+    EXPECT_FALSE(readVector(n, b.data(), 10));
     EXPECT_TRUE(std::cout.bad());
+    EXPECT_EQ(buffer.taken, "nr elem = ");
+    EXPECT_EQ(err.str(), "p: write error\n");
+}
+
+// A prompt's number is written whole, however many digits it has.
+TEST_F(Output, PromptsNumberedInFull)
+{
+    Limited buffer(2000, false);
+    std::cout.rdbuf(&buffer);
+    std::string typed = "100";
+    for (int i = 1; i <= 100; i++) {
+        typed += " 0";
+    }
+    type(typed);
+    int n = 0;
+    std::array<int, 100> b{};
+    ASSERT_TRUE(readVector(n, b.data(), 100));
+    EXPECT_EQ(buffer.taken.substr(0, 24), "nr elem = v[1] = v[2] = ");
+    EXPECT_EQ(buffer.taken.substr(buffer.taken.size() - 17), "v[99] = v[100] = ");
 }
 
 } // namespace

@@ -10,6 +10,20 @@ namespace {
 
 enum class Run { blanks, zeros, digits };
 
+// Takes the characters of a run through peek and take and returns the one after it, as the scanner
+// does.
+int skipRun(Reader& input, Run run)
+{
+    if (run == Run::blanks) {
+        return input.skipBlanks();
+    }
+    int ch = input.peek();
+    for (; run == Run::zeros ? ch == '0' : isDigit(ch); ch = input.peek()) {
+        input.take();
+    }
+    return ch;
+}
+
 struct Skip {
     const char* name;
     const char* text;
@@ -30,9 +44,7 @@ TEST_P(ReaderSkips, TakeTheRunAndGiveWhatFollows)
         TestInput source({given.text}, readSize);
         Reader input;
         input.readFrom(source);
-        const int next = given.run == Run::blanks  ? input.skipBlanks()
-                         : given.run == Run::zeros ? input.skipZeros()
-                                                   : input.skipDigits();
+        const int next = skipRun(input, given.run);
         EXPECT_EQ(next, given.next);
         EXPECT_EQ(input.position(), given.position);
         EXPECT_EQ(input.peek(), given.next); // nothing taken past the run
@@ -87,19 +99,19 @@ TEST(Reader, ReadsAheadUpToALineEnd)
     TestInput source({"12 34\n56\n", "7"}, 1);
     Reader input;
     input.readFrom(source);
-    EXPECT_EQ(input.skipDigits(), ' ');
+    EXPECT_EQ(skipRun(input, Run::digits), ' ');
     input.readLineAhead();
     EXPECT_EQ(input.held(), 4); // " 34\n"
     EXPECT_EQ(input.lastRead(), '\n');
     input.readLineAhead();
     EXPECT_EQ(input.held(), 4);
     EXPECT_EQ(input.skipBlanks(), '3');
-    EXPECT_EQ(input.skipDigits(), '\n');
+    EXPECT_EQ(skipRun(input, Run::digits), '\n');
     input.take();
     input.readLineAhead();
     EXPECT_EQ(input.held(), 3); // "56\n"
     EXPECT_EQ(input.position(), 6);
-    EXPECT_EQ(input.skipDigits(), '\n');
+    EXPECT_EQ(skipRun(input, Run::digits), '\n');
     input.take();
     input.readLineAhead(); // a chunk that has not arrived: nothing waits
     EXPECT_EQ(input.held(), 0);
@@ -163,7 +175,7 @@ TEST(Reader, AFailedReadEndsTheInputWithItsErrorNumber)
     Failing source;
     Reader input;
     input.readFrom(source);
-    EXPECT_EQ(input.skipDigits(), ' ');
+    EXPECT_EQ(skipRun(input, Run::digits), ' ');
     EXPECT_EQ(input.skipBlanks(), Reader::end);
     EXPECT_TRUE(input.ended());
     EXPECT_EQ(input.error(), EIO);

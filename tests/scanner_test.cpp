@@ -1,4 +1,3 @@
-#include "context.hpp"
 #include "reader.hpp"
 #include "scanner.hpp"
 #include "test_input.hpp"
@@ -143,19 +142,16 @@ void runSteps(const Case& given, bool atTerminal, std::size_t readSize, bool kee
     source.inCanonicalMode = given.canonical;
     Reader input;
     input.readFrom(source);
-    Context context;
-    context.input = &input;
-    context.streams.atTerminal = atTerminal;
-    TypedLine line;
+    bool lineAnswered = false;
     int at = 0;
     for (const Step& step : given.steps) {
         at++;
         SCOPED_TRACE("step " + std::to_string(at));
         if (step.drop) {
-            dropLine(input, line);
+            dropLine(input, lineAnswered);
         } else {
             const std::int64_t shown = step.shown == atPrompt ? input.position() : step.shown;
-            const Scanned scanned = scanAnswer(context, line, shown, keepDigits);
+            const Scanned scanned = scanAnswer(input, atTerminal, lineAnswered, shown, keepDigits);
             EXPECT_STREQ(nameOf(scanned.kind), nameOf(step.kind));
             EXPECT_EQ(text(scanned.token), step.token);
             if (step.kind == Scan::number) {
@@ -164,7 +160,7 @@ void runSteps(const Case& given, bool atTerminal, std::size_t readSize, bool kee
             }
         }
         EXPECT_EQ(input.position(), step.taken);
-        EXPECT_EQ(line.hasAnswer, step.hasAnswer);
+        EXPECT_EQ(lineAnswered, step.hasAnswer);
     }
     std::string typed;
     for (const std::string& chunk : given.typed) {
@@ -337,10 +333,8 @@ TEST(ScannerTest, ReadsALongBadTokenNoFurtherThanItKeeps)
     TestInput source({std::string(64000, 'y')}, 64);
     Reader input;
     input.readFrom(source);
-    Context context;
-    context.input = &input;
-    TypedLine line;
-    const Scanned scanned = scanAnswer(context, line, 0, false);
+    bool lineAnswered = false;
+    const Scanned scanned = scanAnswer(input, false, lineAnswered, 0, false);
     EXPECT_STREQ(nameOf(scanned.kind), nameOf(Scan::notNumber));
     EXPECT_EQ(text(scanned.token), std::string(21, 'y'));
     EXPECT_EQ(input.position(), 21);

@@ -1,7 +1,7 @@
+#include "array_console.hpp"
 #include "console_redirect.hpp"
-#include "scanner.hpp"
-#include "screen.hpp"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -30,25 +30,21 @@ protected:
 using ErrorLine = ConsoleTest;
 
 // Where the cursor stands inside a screen line, the error line starts one of its own, in the same
-// write.
+// write; so does the line that the end of input then adds.
 TEST_F(ErrorLine, LeavesInOneWrite)
 {
     CountingWrites counting;
     std::cerr.rdbuf(&counting);
+    typeAtTerminal({"1\n", "a\x01", ""});
     atTerminal();
-    writePrompt(dialog, dialog.cursor, Prompt("v[", 1, "] = "), false);
-    Scanned scanned;
-    scanned.token.text = {'a', '\x01'};
-    scanned.token.length = 2;
-    Fault fault;
-    fault.reason = Reason::notInteger;
-    fault.answer = 2147483647;
-    fault.scanned = &scanned;
     named("prog");
-    writeErrorLine(dialog, dialog.cursor, fault);
-    EXPECT_EQ(counting.written, "\nprog: v[2147483647]: not an integer: \"a\\x01\"\n");
-    EXPECT_EQ(counting.writes, 1);
-    EXPECT_TRUE(cursorAtLineStart(dialog.cursor));
+    int n = 0;
+    std::array<int, 10> b{};
+    EXPECT_FALSE(readVector(n, b.data(), 10));
+    EXPECT_EQ(counting.written,
+              "\nprog: v[1]: not an integer: \"a\\x01\"\nprog: v[1]: unexpected end of input\n");
+    EXPECT_EQ(counting.writes, 2);
+    EXPECT_TRUE(cursorAtLineStart());
 }
 
 } // namespace

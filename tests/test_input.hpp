@@ -52,20 +52,8 @@ public:
         return inCanonicalMode;
     }
 
-    // As a Windows console shows typing: each line read with its Enter, and Ctrl-Z at a line's
-    // start on a line of its own.
-    bool echoesLinesWhenRead() override
-    {
-        return windowsConsole;
-    }
-    bool showsEndOnItsOwnLine(int lastRead) override
-    {
-        return windowsConsole && (lastRead == Reader::end || isLineEnd(lastRead));
-    }
-
     int reads = 0;                // how many reads were made
     bool inCanonicalMode = false; // the terminal's mode, which the test sets
-    bool windowsConsole = false;  // which the test sets too
 
 private:
     std::vector<std::string> chunks;

@@ -1,0 +1,308 @@
+#include "ask.hpp"
+
+#include "error_line.hpp"
+#include "reader.hpp"
+#include "scanner.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+// The count is answer 0 of a dialog; element i is answer i.
+constexpr int countIndex = 0;
+
+enum class Place {
+    lineStart,   // at the start of a screen line
+    afterText,   // after a text of the program's
+    afterTyping, // after typing with no line end, which Ctrl-D cut short
+};
+
+struct Dialog {
+    const char* program = ""; // the name that starts each error line
+    Streams streams;
+    Reader* input = nullptr;
+    Place at = Place::lineStart; // where the screen's cursor stands
+    std::int64_t shown = 0;      // the input's position up to which the screen shows the typing
+    bool byTyping = false;       // the typing shown is the last thing on the screen
+    bool endSeen = false;        // what the end of input showed is accounted for
+    bool lineAnswered = false;   // an answer came from the typed line being read
+    int count = 0;               // the count taken, to know the last element
+};
+
+Dialog dialog;
+
+// The prompts go straight into standard output's buffer, since the sentry that each of std::cout's
+// own members builds costs more than their text (bench/run measures it). A failed write marks
+// std::cout bad, as its members would.
+void put(std::string_view text)
+{
+    if (!std::cout.good()) {
+        return;
+    }
+    std::streambuf& buffer = *std::cout.rdbuf();
+    for (const char ch : text) {
+        if (std::char_traits<char>::eq_int_type(buffer.sputc(ch), std::char_traits<char>::eof())) {
+            std::cout.setstate(std::ios::badbit);
+            return;
+        }
+    }
+}
+
+// Returns false if a write failed, now or before.
+bool flushOutput()
+{
+    if (std::cout.good() && std::cout.rdbuf()->pubsync() != 0) {
+        std::cout.setstate(std::ios::badbit);
+    }
+    return std::cout.good();
+}
+
+// Ends the screen line that the cursor stands in: on standard error if that shows on the screen,
+// so that standard output keeps only the dialog's texts, else on standard output if that does.
+void endScreenLine()
+{
+    if (dialog.streams.showsErrors) {
+        std::cerr.put('\n');
+        std::cerr.flush();
+    } else if (dialog.streams.showsPrompts) {
+        std::cout.put('\n');
+    } else {
+        return;
+    }
+    dialog.at = Place::lineStart;
+    dialog.byTyping = false;
+}
+
+// Looks at the typing that has reached the screen; if it is the last thing there, the cursor stands
+// after it. At a POSIX terminal, if readAhead is set, it first reads what has arrived of the typed
+// line being read, to see whether that line has a line end. Before anything was read it does so
+// only if standard output shows on the terminal: otherwise a failed first write would end the
+// program with a line taken from the shell.
+void lookAtTyping(bool readAhead)
+{
+    if (!dialog.streams.atTerminal) {
+        return;
+    }
+    Reader& input = *dialog.input;
+    if (readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts)) {
+        input.readLineAhead();
+    }
+    const long waiting = input.waiting();
+    const std::int64_t arrived = input.position() + input.held() + waiting;
+    if (arrived > dialog.shown) {
+        dialog.shown = arrived;
+        dialog.byTyping = true;
+    }
+    if (dialog.byTyping) {
+        // Lines typed ahead beyond those read are taken to end with a line end, as they nearly
+        // always do; only reading them would tell.
+        const bool lineEnded = input.windowsConsole() || waiting > 0 || isLineEnd(input.lastRead());
+        dialog.at = lineEnded ? Place::lineStart : Place::afterTyping;
+    }
+    if (input.ended() && input.error() == 0 && !dialog.endSeen) {
+        dialog.endSeen = true;
+        // A Windows console shows Ctrl-Z typed at a line's start on a line of its own.
+        const int last = input.lastRead();
+        if (input.windowsConsole() && (last == Reader::end || isLineEnd(last))) {
+            dialog.at = Place::lineStart;
+            dialog.byTyping = false;
+        }
+    }
+}
+
+// Writes an error line in one write, after the line end that starts a screen line of its own.
+// After a refusal it reads ahead, since the dialog goes on reading. If the line ends the dialog
+// and error lines go elsewhere, it ends the screen line of the prompts, so that the shell's prompt
+// starts a line of its own.
+void writeLine(std::string_view text, bool refusal, bool ending)
+{
+    lookAtTyping(refusal);
+    std::array<char, 1 + ErrorText{}.text.size()> written{};
+    std::size_t length = 0;
+    if (dialog.streams.showsErrors && dialog.at != Place::lineStart) {
+        written.at(length) = '\n';
+        length++;
+    }
+    std::copy(text.begin(), text.end(), written.begin() + static_cast<std::ptrdiff_t>(length));
+    length += text.size();
+    std::cerr.write(written.data(), static_cast<std::streamsize>(length));
+    std::cerr.flush();
+    if (dialog.streams.showsErrors) {
+        dialog.at = Place::lineStart;
+        dialog.byTyping = false;
+    }
+    if (ending && dialog.streams.showsPrompts && !dialog.streams.showsErrors &&
+        dialog.at != Place::lineStart) {
+        endScreenLine();
+    }
+}
+
+// "PROGRAM: nr elem: ..." or "PROGRAM: v[i]: ..." with the parts.
+template <typename... Parts>
+std::string_view formAnswerLine(ErrorText& line, int i, const Parts&... parts)
+{
+    if (i == countIndex) {
+        return formLine(line, dialog.program, "nr elem: ", parts...);
+    }
+    return formLine(line, dialog.program, "v[", i, "]: ", parts...);
+}
+
+template <typename... Parts> void endWith(int i, const Parts&... parts)
+{
+    ErrorText line;
+    writeLine(formAnswerLine(line, i, parts...), false, true);
+}
+
+// Called after a text is written: if the screen shows it, the cursor stands after it.
+void noteTextWritten()
+{
+    if (dialog.streams.showsPrompts) {
+        dialog.at = Place::afterText;
+        dialog.byTyping = false;
+    }
+}
+
+// Writes the prompt without flushing it, first ending the screen line if Ctrl-D left typing there
+// with no line end, or if the prompt is asked again and the cursor stands within a line. Returns
+// the input's position up to which the screen showed the typing before the prompt: at a POSIX
+// terminal all that has arrived, since it echoes typing as it arrives; at a Windows console what
+// has been read, since it echoes a line when it is read.
+std::int64_t writePrompt(std::string_view head, int i, std::string_view tail, bool again)
+{
+    lookAtTyping(true);
+    if (dialog.streams.showsPrompts &&
+        (dialog.at == Place::afterTyping || (again && dialog.at != Place::lineStart))) {
+        endScreenLine();
+    }
+    put(head);
+    if (i != countIndex) {
+        std::array<char, 11> digits{}; // "2147483647"
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), i).ptr;
+        put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+        put(tail);
+    }
+    noteTextWritten();
+    return dialog.shown;
+}
+
+bool inRange(std::int64_t value, int i, int capacity)
+{
+    return i == countIndex ? value >= 1 && value <= capacity
+                           : value >= INT32_MIN && value <= INT32_MAX;
+}
+
+// Asks for answer i until it is taken, or the dialog ends.
+bool askAnswer(int& result, std::string_view head, int i, std::string_view tail, int capacity)
+{
+    Reader& input = *dialog.input;
+    const bool typed = dialog.streams.atTerminal;
+    for (bool again = false;; again = true) {
+        const std::int64_t shown = writePrompt(head, i, tail, again);
+        // If the prompt cannot be written, the program ends before it takes any input.
+        if (!flushOutput()) {
+            warn("write error");
+            return false;
+        }
+        const bool endedBefore = input.ended();
+        const Scanned scanned =
+            scanAnswer(input, typed, dialog.lineAnswered, shown, i == countIndex);
+        const bool taken = scanned.kind == Scan::number && inRange(scanned.value, i, capacity);
+        const bool refused =
+            scanned.kind == Scan::notNumber || (scanned.kind == Scan::number && !taken);
+        // At a terminal the rest of a refused answer's line goes with it.
+        if (typed && refused) {
+            dropLine(input, dialog.lineAnswered);
+        }
+        // A read that failed during this answer is reported once, whatever it cut short.
+        if (input.error() != 0 && !endedBefore) {
+            // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread
+            endWith(i, "read error: ", std::strerror(input.error()));
+            return false;
+        }
+        if (taken) {
+            result = static_cast<int>(scanned.value);
+            break;
+        }
+        if (scanned.kind == Scan::emptyLine) {
+            continue;
+        }
+        if (refused) {
+            ErrorText line;
+            const std::string_view text =
+                scanned.kind == Scan::notNumber
+                    ? formAnswerLine(line, i, "not an integer: \"", scanned.token, "\"")
+                : i == countIndex
+                    ? formLine(line,
+                               dialog.program,
+                               "nr elem must be from 1 to ",
+                               capacity,
+                               ", got ",
+                               scanned)
+                    : formAnswerLine(line, i, "out of range (-2147483648 to 2147483647)");
+            writeLine(text, true, false);
+        }
+        // The end of input, or at a terminal a refusal that it cut short, ends the dialog.
+        if (!refused || (typed && input.ended())) {
+            endWith(i, "unexpected end of input");
+            return false;
+        }
+        if (!typed) {
+            return false;
+        }
+    }
+    if (i == countIndex) {
+        dialog.count = result;
+    } else if (i == dialog.count) {
+        // Ready for the echo line: it starts a screen line of its own after typing that Ctrl-D
+        // left with no line end.
+        lookAtTyping(true);
+        if (dialog.streams.showsPrompts && dialog.at == Place::afterTyping) {
+            endScreenLine();
+        }
+        noteTextWritten();
+    }
+    return true;
+}
+
+} // namespace
+
+void startDialog(const char* program, const Streams& streams, Reader& input)
+{
+    dialog = Dialog{};
+    dialog.program = program;
+    dialog.streams = streams;
+    dialog.input = &input;
+}
+
+bool ask(int& l, std::string_view prompt, int capacity)
+{
+    return askAnswer(l, prompt, countIndex, "", capacity);
+}
+
+bool ask(int& element, std::string_view head, int i, std::string_view tail)
+{
+    return askAnswer(element, head, i, tail, 0);
+}
+
+void warn(std::string_view message)
+{
+    ErrorText line;
+    writeLine(formLine(line, dialog.program, message), false, false);
+}
+
+void endTypedLine()
+{
+    lookAtTyping(false);
+    if (dialog.at == Place::afterTyping) {
+        endScreenLine();
+    }
+}
+
+bool cursorAtLineStart()
+{
+    return dialog.at == Place::lineStart;
+}
