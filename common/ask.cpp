@@ -142,8 +142,7 @@ void writeLine(std::string_view text, bool refusal, bool ending)
 }
 
 // "PROGRAM: nr elem: ..." or "PROGRAM: v[i]: ..." with the parts.
-template <typename... Parts>
-std::string_view formAnswerLine(ErrorText& line, int i, const Parts&... parts)
+template <typename... Parts> std::string_view formAnswerLine(ErrorText& line, int i, Parts... parts)
 {
     if (i == countIndex) {
         return formLine(line, dialog.program, "nr elem: ", parts...);
@@ -151,7 +150,7 @@ std::string_view formAnswerLine(ErrorText& line, int i, const Parts&... parts)
     return formLine(line, dialog.program, "v[", i, "]: ", parts...);
 }
 
-template <typename... Parts> void endWith(int i, const Parts&... parts)
+template <typename... Parts> void endWith(int i, Parts... parts)
 {
     ErrorText line;
     writeLine(formAnswerLine(line, i, parts...), false, true);
@@ -187,6 +186,32 @@ std::int64_t writePrompt(std::string_view head, int i, std::string_view tail, bo
     }
     noteTextWritten();
     return dialog.shown;
+}
+
+void writeRefusal(const Scanned& scanned, int i, int capacity)
+{
+    ErrorText line;
+    if (scanned.kind == Scan::notNumber) {
+        writeLine(formAnswerLine(line, i, "not an integer: \"", scanned.token, "\""), true, false);
+    } else if (i == countIndex) {
+        writeLine(
+            formLine(
+                line, dialog.program, "nr elem must be from 1 to ", capacity, ", got ", scanned),
+            true,
+            false);
+    } else {
+        writeLine(formAnswerLine(line, i, "out of range (-2147483648 to 2147483647)"), true, false);
+    }
+}
+
+// Before the echo line: ends the screen line if Ctrl-D left typing there with no line end.
+void startEchoLine()
+{
+    lookAtTyping(true);
+    if (dialog.streams.showsPrompts && dialog.at == Place::afterTyping) {
+        endScreenLine();
+    }
+    noteTextWritten();
 }
 
 bool inRange(std::int64_t value, int i, int capacity)
@@ -225,25 +250,13 @@ bool askAnswer(int& result, std::string_view head, int i, std::string_view tail,
         }
         if (taken) {
             result = static_cast<int>(scanned.value);
-            break;
+            return true;
         }
         if (scanned.kind == Scan::emptyLine) {
             continue;
         }
         if (refused) {
-            ErrorText line;
-            const std::string_view text =
-                scanned.kind == Scan::notNumber
-                    ? formAnswerLine(line, i, "not an integer: \"", scanned.token, "\"")
-                : i == countIndex
-                    ? formLine(line,
-                               dialog.program,
-                               "nr elem must be from 1 to ",
-                               capacity,
-                               ", got ",
-                               scanned)
-                    : formAnswerLine(line, i, "out of range (-2147483648 to 2147483647)");
-            writeLine(text, true, false);
+            writeRefusal(scanned, i, capacity);
         }
         // The end of input, or at a terminal a refusal that it cut short, ends the dialog.
         if (!refused || (typed && input.ended())) {
@@ -254,18 +267,6 @@ bool askAnswer(int& result, std::string_view head, int i, std::string_view tail,
             return false;
         }
     }
-    if (i == countIndex) {
-        dialog.count = result;
-    } else if (i == dialog.count) {
-        // Ready for the echo line: it starts a screen line of its own after typing that Ctrl-D
-        // left with no line end.
-        lookAtTyping(true);
-        if (dialog.streams.showsPrompts && dialog.at == Place::afterTyping) {
-            endScreenLine();
-        }
-        noteTextWritten();
-    }
-    return true;
 }
 
 } // namespace
@@ -280,12 +281,22 @@ void startDialog(const char* program, const Streams& streams, Reader& input)
 
 bool ask(int& l, std::string_view prompt, int capacity)
 {
-    return askAnswer(l, prompt, countIndex, "", capacity);
+    if (!askAnswer(l, prompt, countIndex, "", capacity)) {
+        return false;
+    }
+    dialog.count = l;
+    return true;
 }
 
 bool ask(int& element, std::string_view head, int i, std::string_view tail)
 {
-    return askAnswer(element, head, i, tail, 0);
+    if (!askAnswer(element, head, i, tail, 0)) {
+        return false;
+    }
+    if (i == dialog.count) {
+        startEchoLine();
+    }
+    return true;
 }
 
 void warn(std::string_view message)

@@ -21,8 +21,9 @@ void add(ErrorText& line, const Token& token);
 void add(ErrorText& line, const Scanned& count);
 
 // Forms "PROGRAM: " and the parts, each a text, a number or a token, and the line end.
+// The parts come by value, so that a text's array is a pointer already.
 template <typename... Parts>
-std::string_view formLine(ErrorText& line, std::string_view program, const Parts&... parts)
+std::string_view formLine(ErrorText& line, std::string_view program, Parts... parts)
 {
     add(line, program);
     add(line, ": ");

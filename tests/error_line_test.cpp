@@ -25,7 +25,7 @@ Scanned count(std::int64_t value, std::string_view digits)
     return scanned;
 }
 
-template <typename... Parts> std::string formed(const Parts&... parts)
+template <typename... Parts> std::string formed(Parts... parts)
 {
     ErrorText line;
     return std::string(formLine(line, "prog", parts...));
