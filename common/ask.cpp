@@ -6,7 +6,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 #include <iostream>
 
@@ -35,20 +34,14 @@ struct Dialog {
 
 Dialog dialog;
 
-// The prompts go straight into standard output's buffer, since the sentry that each of std::cout's
-// own members builds costs more than their text (bench/run measures it). A failed write marks
-// std::cout bad, as its members would.
+// The prompts go straight into standard output's buffer: the sentry that each of std::cout's own
+// members builds costs more than their text, which bench/run's dialog gates measure. A failed
+// write marks std::cout bad, as its members would.
 void put(std::string_view text)
 {
-    if (!std::cout.good()) {
-        return;
-    }
-    std::streambuf& buffer = *std::cout.rdbuf();
-    for (const char ch : text) {
-        if (std::char_traits<char>::eq_int_type(buffer.sputc(ch), std::char_traits<char>::eof())) {
-            std::cout.setstate(std::ios::badbit);
-            return;
-        }
+    const auto size = static_cast<std::streamsize>(text.size());
+    if (std::cout.good() && std::cout.rdbuf()->sputn(text.data(), size) != size) {
+        std::cout.setstate(std::ios::badbit);
     }
 }
 
@@ -114,22 +107,15 @@ void lookAtTyping(bool readAhead)
     }
 }
 
-// Writes an error line in one write, after the line end that starts a screen line of its own.
-// After a refusal it reads ahead, since the dialog goes on reading. If the line ends the dialog
-// and error lines go elsewhere, it ends the screen line of the prompts, so that the shell's prompt
-// starts a line of its own.
-void writeLine(std::string_view text, bool refusal, bool ending)
+// Writes an error line in one write, with the line end before it if the line must start a screen
+// line of its own. After a refusal it reads ahead, since the dialog goes on reading. If the line
+// ends the dialog and error lines go elsewhere, it ends the screen line of the prompts, so that the
+// shell's prompt starts a line of its own.
+void writeLine(const ErrorText& line, bool refusal, bool ending)
 {
     lookAtTyping(refusal);
-    std::array<char, 1 + ErrorText{}.text.size()> written{};
-    std::size_t length = 0;
-    if (dialog.streams.showsErrors && dialog.at != Place::lineStart) {
-        written.at(length) = '\n';
-        length++;
-    }
-    std::copy(text.begin(), text.end(), written.begin() + static_cast<std::ptrdiff_t>(length));
-    length += text.size();
-    std::cerr.write(written.data(), static_cast<std::streamsize>(length));
+    const std::size_t from = dialog.streams.showsErrors && dialog.at != Place::lineStart ? 0 : 1;
+    std::cerr.write(line.text.data() + from, static_cast<std::streamsize>(line.length - from));
     std::cerr.flush();
     if (dialog.streams.showsErrors) {
         dialog.at = Place::lineStart;
@@ -141,42 +127,42 @@ void writeLine(std::string_view text, bool refusal, bool ending)
     }
 }
 
-// "PROGRAM: nr elem: ..." or "PROGRAM: v[i]: ..." with the parts.
-template <typename... Parts> std::string_view formAnswerLine(ErrorText& line, int i, Parts... parts)
-{
-    if (i == countIndex) {
-        return formLine(line, dialog.program, "nr elem: ", parts...);
-    }
-    return formLine(line, dialog.program, "v[", i, "]: ", parts...);
-}
-
-template <typename... Parts> void endWith(int i, Parts... parts)
+// Writes the line "PROGRAM: nr elem: ..." or "PROGRAM: v[i]: ..." about answer i: a refusal, or
+// else the line that ends the dialog.
+template <typename... Parts> void writeAnswerLine(int i, bool refusal, Parts... parts)
 {
     ErrorText line;
-    writeLine(formAnswerLine(line, i, parts...), false, true);
-}
-
-// Called after a text is written: if the screen shows it, the cursor stands after it.
-void noteTextWritten()
-{
-    if (dialog.streams.showsPrompts) {
-        dialog.at = Place::afterText;
-        dialog.byTyping = false;
+    if (i == countIndex) {
+        formLine(line, dialog.program, "nr elem: ", parts...);
+    } else {
+        formLine(line, dialog.program, "v[", i, "]: ", parts...);
     }
+    writeLine(line, refusal, !refusal);
 }
 
-// Writes the prompt without flushing it, first ending the screen line if Ctrl-D left typing there
-// with no line end, or if the prompt is asked again and the cursor stands within a line. Returns
-// the input's position up to which the screen showed the typing before the prompt: at a POSIX
-// terminal all that has arrived, since it echoes typing as it arrives; at a Windows console what
-// has been read, since it echoes a line when it is read.
-std::int64_t writePrompt(std::string_view head, int i, std::string_view tail, bool again)
+// Readies the screen for a text of the program's: ends the screen line if Ctrl-D left typing there
+// with no line end, or if the text is a prompt asked again and the cursor stands within a line.
+// Then, if the screen shows the text, the cursor stands after it.
+void startText(bool again)
 {
     lookAtTyping(true);
     if (dialog.streams.showsPrompts &&
         (dialog.at == Place::afterTyping || (again && dialog.at != Place::lineStart))) {
         endScreenLine();
     }
+    if (dialog.streams.showsPrompts) {
+        dialog.at = Place::afterText;
+        dialog.byTyping = false;
+    }
+}
+
+// Writes the prompt without flushing it. Returns the input's position up to which the screen
+// showed the typing before the prompt: at a POSIX terminal all that has arrived, since it echoes
+// typing as it arrives; at a Windows console what has been read, since it echoes a line when it is
+// read.
+std::int64_t writePrompt(std::string_view head, int i, std::string_view tail, bool again)
+{
+    startText(again);
     put(head);
     if (i != countIndex) {
         std::array<char, 11> digits{}; // "2147483647"
@@ -184,40 +170,20 @@ std::int64_t writePrompt(std::string_view head, int i, std::string_view tail, bo
         put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
         put(tail);
     }
-    noteTextWritten();
     return dialog.shown;
 }
 
 void writeRefusal(const Scanned& scanned, int i, int capacity)
 {
-    ErrorText line;
     if (scanned.kind == Scan::notNumber) {
-        writeLine(formAnswerLine(line, i, "not an integer: \"", scanned.token, "\""), true, false);
+        writeAnswerLine(i, true, "not an integer: \"", scanned.token, "\"");
     } else if (i == countIndex) {
-        writeLine(
-            formLine(
-                line, dialog.program, "nr elem must be from 1 to ", capacity, ", got ", scanned),
-            true,
-            false);
+        ErrorText line;
+        formLine(line, dialog.program, "nr elem must be from 1 to ", capacity, ", got ", scanned);
+        writeLine(line, true, false);
     } else {
-        writeLine(formAnswerLine(line, i, "out of range (-2147483648 to 2147483647)"), true, false);
+        writeAnswerLine(i, true, "out of range (-2147483648 to 2147483647)");
     }
-}
-
-// Before the echo line: ends the screen line if Ctrl-D left typing there with no line end.
-void startEchoLine()
-{
-    lookAtTyping(true);
-    if (dialog.streams.showsPrompts && dialog.at == Place::afterTyping) {
-        endScreenLine();
-    }
-    noteTextWritten();
-}
-
-bool inRange(std::int64_t value, int i, int capacity)
-{
-    return i == countIndex ? value >= 1 && value <= capacity
-                           : value >= INT32_MIN && value <= INT32_MAX;
 }
 
 // Asks for answer i until it is taken, or the dialog ends.
@@ -235,7 +201,10 @@ bool askAnswer(int& result, std::string_view head, int i, std::string_view tail,
         const bool endedBefore = input.ended();
         const Scanned scanned =
             scanAnswer(input, typed, dialog.lineAnswered, shown, i == countIndex);
-        const bool taken = scanned.kind == Scan::number && inRange(scanned.value, i, capacity);
+        const std::int64_t least = i == countIndex ? 1 : INT32_MIN;
+        const std::int64_t most = i == countIndex ? capacity : INT32_MAX;
+        const bool taken =
+            scanned.kind == Scan::number && scanned.value >= least && scanned.value <= most;
         const bool refused =
             scanned.kind == Scan::notNumber || (scanned.kind == Scan::number && !taken);
         // At a terminal the rest of a refused answer's line goes with it.
@@ -245,7 +214,7 @@ bool askAnswer(int& result, std::string_view head, int i, std::string_view tail,
         // A read that failed during this answer is reported once, whatever it cut short.
         if (input.error() != 0 && !endedBefore) {
             // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread
-            endWith(i, "read error: ", std::strerror(input.error()));
+            writeAnswerLine(i, false, "read error: ", std::strerror(input.error()));
             return false;
         }
         if (taken) {
@@ -260,7 +229,7 @@ bool askAnswer(int& result, std::string_view head, int i, std::string_view tail,
         }
         // The end of input, or at a terminal a refusal that it cut short, ends the dialog.
         if (!refused || (typed && input.ended())) {
-            endWith(i, "unexpected end of input");
+            writeAnswerLine(i, false, "unexpected end of input");
             return false;
         }
         if (!typed) {
@@ -293,8 +262,9 @@ bool ask(int& element, std::string_view head, int i, std::string_view tail)
     if (!askAnswer(element, head, i, tail, 0)) {
         return false;
     }
+    // After the last element, the echo line comes.
     if (i == dialog.count) {
-        startEchoLine();
+        startText(false);
     }
     return true;
 }
@@ -302,7 +272,8 @@ bool ask(int& element, std::string_view head, int i, std::string_view tail)
 void warn(std::string_view message)
 {
     ErrorText line;
-    writeLine(formLine(line, dialog.program, message), false, false);
+    formLine(line, dialog.program, message);
+    writeLine(line, false, false);
 }
 
 void endTypedLine()

@@ -87,12 +87,6 @@ public:
         return stop - buffer;
     }
 
-    // A console echoes a line only when it is read: what waits in it is not on the screen yet.
-    long waiting() override
-    {
-        return 0;
-    }
-
     void giveBack(std::ptrdiff_t count) override
     {
         if (!typed) {

@@ -7,10 +7,11 @@
 #include <string_view>
 
 // An error line "PROGRAM: ..." with its line end, formed in a fixed buffer, since it must still be
-// formed when memory has run out. Text past the buffer's end is cut; the line end always fits.
+// formed when memory has run out. Text past the buffer's end is cut; the line end always fits. It
+// starts with a line end of its own, which is written only where the line must start a screen line.
 struct ErrorText {
-    std::array<char, 256> text{};
-    std::size_t length = 0;
+    std::array<char, 257> text{'\n'};
+    std::size_t length = 1;
 };
 
 void add(ErrorText& line, std::string_view text);
@@ -20,15 +21,14 @@ void add(ErrorText& line, const Token& token);
 // A count as typed: its value, or past 32 bits its sign and digits.
 void add(ErrorText& line, const Scanned& count);
 
-// Forms "PROGRAM: " and the parts, each a text, a number or a token, and the line end.
-// The parts come by value, so that a text's array is a pointer already.
+// Forms "PROGRAM: " and the parts, each a text, a number, a token or a count, and the line end. The
+// parts come by value, so that a text's array is a pointer already.
 template <typename... Parts>
-std::string_view formLine(ErrorText& line, std::string_view program, Parts... parts)
+void formLine(ErrorText& line, std::string_view program, Parts... parts)
 {
     add(line, program);
     add(line, ": ");
     (add(line, parts), ...);
     line.text.at(line.length) = '\n';
     line.length++;
-    return {line.text.data(), line.length};
 }

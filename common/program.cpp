@@ -31,8 +31,8 @@ Reader reader;
 {
     // The standard streams are not set up yet, so C's stderr takes the line.
     ErrorText line;
-    const std::string_view text = formLine(line, programName, "out of memory");
-    (void)std::fwrite(text.data(), 1, text.size(), stderr);
+    formLine(line, programName, "out of memory");
+    (void)std::fwrite(line.text.data() + 1, 1, line.length - 1, stderr);
     std::_Exit(1);
 }
 

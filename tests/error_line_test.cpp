@@ -28,7 +28,8 @@ Scanned count(std::int64_t value, std::string_view digits)
 template <typename... Parts> std::string formed(Parts... parts)
 {
     ErrorText line;
-    return std::string(formLine(line, "prog", parts...));
+    formLine(line, "prog", parts...);
+    return std::string(line.text.data() + 1, line.length - 1);
 }
 
 // The texts, numbers, tokens and counts of the dialog's error lines; each line's words are the
@@ -63,8 +64,9 @@ TEST(FormLine, TextPastTheBufferIsCutAndTheLineStillEnds)
 {
     const std::string longText(1000, 'a');
     ErrorText line;
-    EXPECT_EQ(std::string(formLine(line, longText, "write error")),
-              std::string(line.text.size() - 1, 'a') + "\n");
+    formLine(line, longText, "write error");
+    EXPECT_EQ(std::string(line.text.data() + 1, line.length - 1),
+              std::string(line.text.size() - 2, 'a') + "\n");
 }
 
 } // namespace
