@@ -93,14 +93,15 @@ void lookAtTyping(bool readAhead)
     if (dialog.byTyping) {
         // Lines typed ahead beyond those read are taken to end with a line end, as they nearly
         // always do; only reading them would tell.
-        const bool lineEnded = input.windowsConsole() || waiting > 0 || isLineEnd(input.lastRead());
+        const bool lineEnded =
+            dialog.streams.windowsConsole || waiting > 0 || isLineEnd(input.lastRead());
         dialog.at = lineEnded ? Place::lineStart : Place::afterTyping;
     }
     if (input.ended() && input.error() == 0 && !dialog.endSeen) {
         dialog.endSeen = true;
         // A Windows console shows Ctrl-Z typed at a line's start on a line of its own.
         const int last = input.lastRead();
-        if (input.windowsConsole() && (last == Reader::end || isLineEnd(last))) {
+        if (dialog.streams.windowsConsole && (last == Reader::end || isLineEnd(last))) {
             dialog.at = Place::lineStart;
             dialog.byTyping = false;
         }

@@ -60,7 +60,6 @@ class StandardInput final : public Source {
 public:
     explicit StandardInput(bool atTerminal) : typed(atTerminal)
     {
-        windowsConsole = typed;
         if (!typed) {
             (void)_setmode(0, _O_BINARY);
         }
@@ -110,6 +109,7 @@ Streams findStreams()
     streams.atTerminal = isConsole(STD_INPUT_HANDLE);
     streams.showsPrompts = streams.atTerminal && isConsole(STD_OUTPUT_HANDLE);
     streams.showsErrors = streams.atTerminal && isConsole(STD_ERROR_HANDLE);
+    streams.windowsConsole = streams.atTerminal;
     return streams;
 }
 

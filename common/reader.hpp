@@ -46,10 +46,6 @@ public:
     virtual void giveBack(std::ptrdiff_t /*count*/) {}
 
     virtual ~Source() = default;
-
-    // A Windows console, which echoes a typed line with its Enter when the line is read, and a
-    // Ctrl-Z at a line's start on a line of its own.
-    bool windowsConsole = false;
 };
 
 // The one reader of a program's input. It reads up to a block at a time from its source and gives
@@ -71,16 +67,6 @@ public:
     void take()
     {
         next++;
-    }
-
-    // Takes white space and returns the character after it, as peek does.
-    int skipBlanks()
-    {
-        int ch = peek();
-        for (; isSpace(ch); ch = peek()) {
-            take();
-        }
-        return ch;
     }
 
     // True once input has ended or a read has failed: nothing more comes.
@@ -113,11 +99,6 @@ public:
     // The last character taken and the last character read; end before there is one.
     [[nodiscard]] int lastTaken() const;
     [[nodiscard]] int lastRead() const;
-
-    [[nodiscard]] bool windowsConsole() const
-    {
-        return source->windowsConsole;
-    }
 
     // Reads on without taking anything, until a line end is held or nothing more waits. At a
     // terminal this reads what has arrived of the typed line being read.

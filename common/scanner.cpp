@@ -68,7 +68,10 @@ scanAnswer(Reader& input, bool typed, bool& lineAnswered, std::int64_t shown, bo
         scanned.kind = Scan::emptyLine;
         return scanned;
     }
-    int ch = input.skipBlanks();
+    int ch = input.peek();
+    for (; isSpace(ch); ch = input.peek()) {
+        input.take();
+    }
     if (ch == Reader::end) {
         return scanned;
     }

@@ -487,7 +487,7 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
         testInput.inCanonicalMode = given.canonical;
         streams.showsPrompts = given.showsPrompts;
         streams.showsErrors = given.showsErrors;
-        testInput.windowsConsole = given.echoesWhenRead;
+        streams.windowsConsole = given.echoesWhenRead;
         out.str("");
         err.str("");
         int n = 0;

@@ -14,11 +14,11 @@ enum class Run { blanks, zeros, digits };
 // does.
 int skipRun(Reader& input, Run run)
 {
-    if (run == Run::blanks) {
-        return input.skipBlanks();
-    }
+    const auto inRun = [run](int ch) {
+        return run == Run::blanks ? isSpace(ch) : run == Run::zeros ? ch == '0' : isDigit(ch);
+    };
     int ch = input.peek();
-    for (; run == Run::zeros ? ch == '0' : isDigit(ch); ch = input.peek()) {
+    for (; inRun(ch); ch = input.peek()) {
         input.take();
     }
     return ch;
@@ -105,7 +105,7 @@ TEST(Reader, ReadsAheadUpToALineEnd)
     EXPECT_EQ(input.lastRead(), '\n');
     input.readLineAhead();
     EXPECT_EQ(input.held(), 4);
-    EXPECT_EQ(input.skipBlanks(), '3');
+    EXPECT_EQ(skipRun(input, Run::blanks), '3');
     EXPECT_EQ(skipRun(input, Run::digits), '\n');
     input.take();
     input.readLineAhead();
@@ -176,7 +176,7 @@ TEST(Reader, AFailedReadEndsTheInputWithItsErrorNumber)
     Reader input;
     input.readFrom(source);
     EXPECT_EQ(skipRun(input, Run::digits), ' ');
-    EXPECT_EQ(input.skipBlanks(), Reader::end);
+    EXPECT_EQ(skipRun(input, Run::blanks), Reader::end);
     EXPECT_TRUE(input.ended());
     EXPECT_EQ(input.error(), EIO);
     EXPECT_EQ(input.peek(), Reader::end);
