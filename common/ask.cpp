@@ -81,10 +81,9 @@ void lookAtTyping(bool readAhead)
         return;
     }
     Reader& input = *dialog.input;
-    if (readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts)) {
-        input.readLineAhead();
-    }
-    const long waiting = input.waiting();
+    const bool readsAhead =
+        readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts);
+    const long waiting = readsAhead ? input.readLineAhead() : input.waiting();
     const std::int64_t arrived = input.position() + input.held() + waiting;
     if (arrived > dialog.shown) {
         dialog.shown = arrived;
@@ -251,11 +250,9 @@ void startDialog(const char* program, const Streams& streams, Reader& input)
 
 bool ask(int& l, std::string_view prompt, int capacity)
 {
-    if (!askAnswer(l, prompt, countIndex, "", capacity)) {
-        return false;
-    }
+    const bool taken = askAnswer(l, prompt, countIndex, "", capacity);
     dialog.count = l;
-    return true;
+    return taken;
 }
 
 bool ask(int& element, std::string_view head, int i, std::string_view tail)

@@ -14,21 +14,24 @@ void Reader::readFrom(Source& from)
     readError = 0;
 }
 
-void Reader::readLineAhead()
+long Reader::readLineAhead()
 {
     char* const blockEnd = block.data() + block.size();
-    // Each byte is looked at once: a terminal's reads bring one byte each.
+    // The queue is asked once: each byte is looked at once, and a terminal's reads bring one each.
+    long queued = waiting();
     bool lineEnded = std::find_if(next, static_cast<const char*>(stop), isLineEnd) != stop;
-    while (!lineEnded && !reachedEnd && stop != blockEnd && source->waiting() > 0) {
+    while (!lineEnded && !reachedEnd && stop != blockEnd && queued > 0) {
         const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
         if (got <= 0) {
             readError = got < 0 ? errno : 0;
             reachedEnd = true;
-            return;
+            return 0;
         }
         lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
         stop += got;
+        queued -= got;
     }
+    return queued;
 }
 
 bool Reader::atCutTyping() const

@@ -100,9 +100,9 @@ public:
     [[nodiscard]] int lastTaken() const;
     [[nodiscard]] int lastRead() const;
 
-    // Reads on without taking anything, until a line end is held or nothing more waits. At a
-    // terminal this reads what has arrived of the typed line being read.
-    void readLineAhead();
+    // Reads on without taking anything, until a line end is held or nothing more waits, and returns
+    // how much still waits. At a terminal this reads what has arrived of the typed line being read.
+    long readLineAhead();
 
     // True if Ctrl-D cut the typing short at a terminal in canonical mode: all that was read is
     // taken, the last character read is no line end and nothing more waits, so a read would wait
