@@ -15,6 +15,15 @@
 int heapmaxMain(int argc, char** argv);
 int stackmaxMain(int argc, char** argv);
 
+// The capacity of the buffers that the dialog's tests read into, a heapmax run's.
+constexpr int capacity = 10;
+
+// A test case's name as GoogleTest shows it.
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
 // Gives a test's dialog a reader of its own and points standard output and standard error at
 // string streams, putting them back afterwards.
 class ConsoleTest : public testing::Test {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -23,32 +24,24 @@ class HeapBuffer : public testing::TestWithParam<Pair> {};
 
 int sentinel = 0;
 
-TEST_P(HeapBuffer, ObtainsTenElementsAndReleasesThem)
+// A run's count of 10, and 0: a buffer of that many elements that is not null, released once.
+TEST_P(HeapBuffer, ObtainsTheCountsElementsAndReleasesThem)
 {
-    const Watch watch;
-    int* b = nullptr;
-    GetParam().obtain(10, b);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(arrayCalls().lastSize, 40U);
-    for (int i = 0; i < 10; i++) {
-        b[i] = i; // the whole buffer is the program's to write
+    for (const int l : {10, 0}) {
+        SCOPED_TRACE("count " + std::to_string(l));
+        const Watch watch;
+        int* b = nullptr;
+        GetParam().obtain(l, b);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(arrayCalls().lastSize, 4U * static_cast<unsigned>(l));
+        for (int i = 0; i < l; i++) {
+            b[i] = i; // the whole buffer is the program's to write
+        }
+        GetParam().release(b);
+        EXPECT_EQ(b, nullptr);
+        EXPECT_EQ(arrayCalls().allocations, 1);
+        EXPECT_EQ(arrayCalls().releases, 1);
     }
-    GetParam().release(b);
-    EXPECT_EQ(b, nullptr);
-    EXPECT_EQ(arrayCalls().allocations, 1);
-    EXPECT_EQ(arrayCalls().releases, 1);
-}
-
-TEST_P(HeapBuffer, CountZeroGivesAnEmptyBufferThatIsNotNull)
-{
-    const Watch watch;
-    int* b = nullptr;
-    GetParam().obtain(0, b);
-    EXPECT_NE(b, nullptr);
-    EXPECT_EQ(arrayCalls().lastSize, 0U);
-    GetParam().release(b);
-    EXPECT_EQ(b, nullptr);
-    EXPECT_EQ(arrayCalls().releases, 1);
 }
 
 TEST_P(HeapBuffer, NegativeCountIsRefusedBeforeAnyRequest)

@@ -47,8 +47,8 @@ TEST_F(Output, AWriteThatFailsMarksTheStreamAndEndsTheWriting)
     type("1 5");
     named("p");
     int n = 0;
-    std::array<int, 10> b{};
-    EXPECT_FALSE(readVector(n, b.data(), 10));
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_TRUE(std::cout.bad());
     EXPECT_EQ(buffer.taken, "nr ");
     EXPECT_EQ(buffer.offered, 1);
@@ -63,8 +63,8 @@ TEST_F(Output, AFlushThatFailsMarksTheStream)
     type("1 5");
     named("p");
     int n = 0;
-    std::array<int, 10> b{};
-    EXPECT_FALSE(readVector(n, b.data(), 10));
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_TRUE(std::cout.bad());
     EXPECT_EQ(buffer.taken, "nr elem = ");
     EXPECT_EQ(err.str(), "p: write error\n");

@@ -176,20 +176,36 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
     return info.param.name;
 }
 
-class ScanFromAFile : public testing::TestWithParam<Case> {};
-
-// Each case is read whole and in reads of a few bytes, so that every run of blanks, zeros or
-// digits also ends and goes on at a read's end; and with a count's digits kept and without.
-TEST_P(ScanFromAFile, GivesEachAnswerAndTakesNoMore)
+// Each case runs with a count's digits kept and without. From a file it is read whole and in reads
+// of a few bytes, so that every run of blanks, zeros or digits also ends and goes on at a read's
+// end; at a terminal with each chunk read whole, as a Windows console brings a line, and one byte
+// per read, as a POSIX terminal is read, the rest of the chunk waiting in the terminal's queue.
+void runCase(const Case& given, bool atTerminal)
 {
-    for (const std::size_t readSize :
-         {TestInput::whole, std::size_t{1}, std::size_t{3}, std::size_t{8}}) {
+    const std::vector<std::size_t> sizes =
+        atTerminal ? std::vector<std::size_t>{TestInput::whole, 1}
+                   : std::vector<std::size_t>{TestInput::whole, 1, 3, 8};
+    for (const std::size_t readSize : sizes) {
         for (const bool keepDigits : {false, true}) {
             SCOPED_TRACE("reads of " + std::to_string(readSize) +
                          (keepDigits ? ", digits kept" : ""));
-            runSteps(GetParam(), false, readSize, keepDigits);
+            runSteps(given, atTerminal, readSize, keepDigits);
         }
     }
+}
+
+class ScanFromAFile : public testing::TestWithParam<Case> {};
+
+TEST_P(ScanFromAFile, GivesEachAnswerAndTakesNoMore)
+{
+    runCase(GetParam(), false);
+}
+
+class ScanAtATerminal : public testing::TestWithParam<Case> {};
+
+TEST_P(ScanAtATerminal, GivesEachAnswerAndTakesNoMore)
+{
+    runCase(GetParam(), true);
 }
 
 // White space of every kind goes before an answer; from a file a line end is white space like any
@@ -339,21 +355,6 @@ TEST(ScannerTest, ReadsALongBadTokenNoFurtherThanItKeeps)
     EXPECT_EQ(text(scanned.token), std::string(21, 'y'));
     EXPECT_EQ(input.position(), 21);
     EXPECT_EQ(source.reads, 1);
-}
-
-class ScanAtATerminal : public testing::TestWithParam<Case> {};
-
-// Each case runs with each chunk read whole, as a Windows console brings a line, and one byte per
-// read, as a POSIX terminal is read, the rest of the chunk waiting in the terminal's queue.
-TEST_P(ScanAtATerminal, GivesEachAnswerAndTakesNoMore)
-{
-    for (const std::size_t readSize : {TestInput::whole, std::size_t{1}}) {
-        for (const bool keepDigits : {false, true}) {
-            SCOPED_TRACE("reads of " + std::to_string(readSize) +
-                         (keepDigits ? ", digits kept" : ""));
-            runSteps(GetParam(), true, readSize, keepDigits);
-        }
-    }
 }
 
 // At a terminal an answer is the whole typed token, however long; the rest of its line goes with a
