@@ -85,9 +85,10 @@ void lookAtTyping(bool readAhead)
         readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts);
     const long waiting = readsAhead ? input.readLineAhead() : input.waiting();
     const std::int64_t arrived = input.position() + input.held() + waiting;
+    // Typing that the terminal does not echo leaves the cursor where it was.
     if (arrived > dialog.shown) {
         dialog.shown = arrived;
-        dialog.byTyping = true;
+        dialog.byTyping = dialog.byTyping || input.echoes();
     }
     if (dialog.byTyping) {
         // Lines typed ahead beyond those read are taken to end with a line end, as they nearly

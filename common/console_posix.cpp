@@ -38,11 +38,15 @@ public:
         return queued;
     }
 
-    // Asked each time, since another program at the same terminal may change its mode.
+    // Each asked each time, since another program at the same terminal may change its mode.
     bool canonical() override
     {
-        termios mode{};
-        return typed && tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
+        return typed && (localModes() & ICANON) != 0;
+    }
+
+    bool echoes() override
+    {
+        return !typed || (localModes() & ECHO) != 0;
     }
 
     void giveBack(std::ptrdiff_t count) override
@@ -53,6 +57,12 @@ public:
     }
 
 private:
+    static tcflag_t localModes()
+    {
+        termios mode{};
+        return tcgetattr(STDIN_FILENO, &mode) == 0 ? mode.c_lflag : 0;
+    }
+
     bool typed;
 };
 

@@ -42,6 +42,12 @@ public:
         return false;
     }
 
+    // True unless the source is a terminal that does not echo typing (stty -echo).
+    virtual bool echoes()
+    {
+        return true;
+    }
+
     // Moves a seekable source back over the last count bytes read, which nothing took.
     virtual void giveBack(std::ptrdiff_t /*count*/) {}
 
@@ -108,6 +114,11 @@ public:
     // taken, the last character read is no line end and nothing more waits, so a read would wait
     // for typing that comes later.
     [[nodiscard]] bool atCutTyping() const;
+
+    [[nodiscard]] bool echoes() const
+    {
+        return source->echoes();
+    }
 
     // Gives back to the source what was read and not taken, and takes nothing more.
     void giveBack();

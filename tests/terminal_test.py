@@ -42,18 +42,20 @@ class Scenario:
     ahead: typed before the program starts; raw_ahead types it while the terminal is in raw mode,
     as type-ahead arrives while a shell still holds the terminal. noncanonical: the terminal is in
     non-canonical mode (stty -icanon) from the start, each read bringing what has arrived; keep_cr:
-    it passes a typed CR on as it is (stty -icrnl). steps: what must have appeared on
+    it passes a typed CR on as it is (stty -icrnl); echo: the terminal echoes typing (unless
+    stty -echo). steps: what must have appeared on
     standard output since the last step, then what is typed. screen, stdout, stderr: what the
     screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
     waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
                  streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False,
-                 keep_cr=False):
+                 keep_cr=False, echo=True):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
         self.left, self.noncanonical, self.keep_cr = left, noncanonical, keep_cr
+        self.echo = echo
 
 
 ON_PIPES = (PIPE, PIPE)
@@ -280,6 +282,22 @@ SCENARIOS = [
              [("nr elem = ", "1 " + EOF_KEY), ("v[1] = ", "\n"), ("", EOF_KEY)],
              "nr elem = 1 \nv[1] = \n", 1, stderr="stackmax: v[1]: unexpected end of input\n",
              streams=STDERR_AWAY),
+    # Typing that the terminal does not echo leaves the cursor after the program's text, so that
+    # each error line and each prompt asked again still starts a screen line of its own.
+    Scenario("typing not echoed", "heapmax",
+             [("nr elem = ", "\n"), ("nr elem = ", "x\n"), ("nr elem = ", "0\n"),
+              ("nr elem = ", "1\n"), ("v[1] = ", "5\n"), ("nr elem = ", EOF_KEY)],
+             'nr elem = \nnr elem = \nheapmax: nr elem: not an integer: "x"\nnr elem = \n'
+             "heapmax: nr elem must be from 1 to 10, got 0\nnr elem = v[1] = vector is 5 \n"
+             "Max is 5nr elem = \nheapmax: nr elem: unexpected end of input\n", 1, echo=False),
+    Scenario("typing not echoed, in non-canonical mode", "heapmax",
+             [("nr elem = ", "\n"), ("nr elem = ", "x\n"), ("nr elem = ", "0\n"),
+              ("nr elem = ", "1\n"), ("v[1] = ", "5\n"), ("nr elem = ", "1\n"),
+              ("v[1] = ", "6\n"), ("nr elem = ", "1\n"), ("v[1] = ", "7\n")],
+             'nr elem = \nnr elem = \nheapmax: nr elem: not an integer: "x"\nnr elem = \n'
+             "heapmax: nr elem must be from 1 to 10, got 0\nnr elem = v[1] = vector is 5 \n"
+             "Max is 5nr elem = v[1] = vector is 6 \nMax is 6nr elem = v[1] = vector is 7 \n"
+             "Max is 7", 0, echo=False, noncanonical=True),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
@@ -360,6 +378,8 @@ def run(command, scenario):
         mode[6][termios.VMIN], mode[6][termios.VTIME] = 1, 0
     if scenario.keep_cr:
         mode[0] &= ~termios.ICRNL
+    if not scenario.echo:
+        mode[3] &= ~termios.ECHO
     termios.tcsetattr(slave, termios.TCSANOW, mode)
     if scenario.ahead:
         type_ahead(master, slave, scenario.ahead, scenario.raw_ahead)
@@ -377,7 +397,8 @@ def run(command, scenario):
     watched = stdout or screen
     expected = scenario.stdout if stdout else scenario.screen
     failure = None
-    for (_, typed), prefix in zip(scenario.steps, prefixes(expected, scenario.steps, not stdout)):
+    echoed = not stdout and scenario.echo
+    for (_, typed), prefix in zip(scenario.steps, prefixes(expected, scenario.steps, echoed)):
         if not wait_for(readers, watched, prefix):
             failure = f"waited for {prefix!r}, got {watched.data!r}"
             proc.kill()  # it waits for keys that will not come

@@ -52,8 +52,14 @@ public:
         return inCanonicalMode;
     }
 
+    bool echoes() override
+    {
+        return echoing;
+    }
+
     int reads = 0;                // how many reads were made
-    bool inCanonicalMode = false; // the terminal's mode, which the test sets
+    bool inCanonicalMode = false; // the terminal's modes, which the test sets
+    bool echoing = true;
 
 private:
     std::vector<std::string> chunks;
