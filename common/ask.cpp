@@ -115,10 +115,13 @@ void lookAtTyping(bool readAhead)
 void writeLine(const ErrorText& line, bool refusal, bool ending)
 {
     lookAtTyping(refusal);
-    const std::size_t from = dialog.streams.showsErrors && dialog.at != Place::lineStart ? 0 : 1;
+    // Where standard input is no terminal, an error line still follows the prompts on the screen
+    // that shows both.
+    const bool onScreen = dialog.streams.showsErrors || dialog.streams.outputsShareScreen;
+    const std::size_t from = onScreen && dialog.at != Place::lineStart ? 0 : 1;
     std::cerr.write(line.text.data() + from, static_cast<std::streamsize>(line.length - from));
     std::cerr.flush();
-    if (dialog.streams.showsErrors) {
+    if (onScreen) {
         dialog.at = Place::lineStart;
         dialog.byTyping = false;
     }
@@ -151,7 +154,7 @@ void startText(bool again)
         (dialog.at == Place::afterTyping || (again && dialog.at != Place::lineStart))) {
         endScreenLine();
     }
-    if (dialog.streams.showsPrompts) {
+    if (dialog.streams.showsPrompts || dialog.streams.outputsShareScreen) {
         dialog.at = Place::afterText;
         dialog.byTyping = false;
     }

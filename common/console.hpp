@@ -10,6 +10,8 @@ struct Streams {
     bool atTerminal = false;   // standard input is a terminal (on Windows, a console)
     bool showsPrompts = false; // standard output shows on that terminal
     bool showsErrors = false;  // standard error shows on that terminal
+    // Standard output and standard error show on one terminal, whatever standard input is.
+    bool outputsShareScreen = false;
     // Standard input is a Windows console, which echoes a typed line with its Enter when the line
     // is read, and a Ctrl-Z typed at a line's start on a line of its own.
     bool windowsConsole = false;

@@ -8,13 +8,13 @@
 
 namespace {
 
-// True if stream is a terminal, and the same one as standard input.
-bool isInputTerminal(int stream)
+// True if both streams are one terminal.
+bool sameTerminal(int stream, int other)
 {
-    struct stat input{};
-    struct stat other{};
-    return isatty(stream) != 0 && fstat(STDIN_FILENO, &input) == 0 && fstat(stream, &other) == 0 &&
-           input.st_rdev == other.st_rdev;
+    struct stat first{};
+    struct stat second{};
+    return isatty(stream) != 0 && isatty(other) != 0 && fstat(stream, &first) == 0 &&
+           fstat(other, &second) == 0 && first.st_rdev == second.st_rdev;
 }
 
 class StandardInput final : public Source {
@@ -72,8 +72,9 @@ Streams findStreams()
 {
     Streams streams;
     streams.atTerminal = isatty(STDIN_FILENO) != 0;
-    streams.showsPrompts = streams.atTerminal && isInputTerminal(STDOUT_FILENO);
-    streams.showsErrors = streams.atTerminal && isInputTerminal(STDERR_FILENO);
+    streams.showsPrompts = sameTerminal(STDIN_FILENO, STDOUT_FILENO);
+    streams.showsErrors = sameTerminal(STDIN_FILENO, STDERR_FILENO);
+    streams.outputsShareScreen = sameTerminal(STDOUT_FILENO, STDERR_FILENO);
     return streams;
 }
 

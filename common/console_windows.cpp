@@ -109,6 +109,7 @@ Streams findStreams()
     streams.atTerminal = isConsole(STD_INPUT_HANDLE);
     streams.showsPrompts = streams.atTerminal && isConsole(STD_OUTPUT_HANDLE);
     streams.showsErrors = streams.atTerminal && isConsole(STD_ERROR_HANDLE);
+    streams.outputsShareScreen = isConsole(STD_OUTPUT_HANDLE) && isConsole(STD_ERROR_HANDLE);
     streams.windowsConsole = streams.atTerminal;
     return streams;
 }

@@ -35,6 +35,21 @@ protected:
 
 using ErrorLine = ConsoleTest;
 
+// Input from a file or a pipe, standard output and standard error on one screen: the error line
+// starts a screen line of its own after the prompts, and standard output's bytes are as they are
+// everywhere else.
+TEST_F(ErrorLine, FollowsThePromptsOnTheScreenOfBothOutputs)
+{
+    type("2 4 x");
+    streams.outputsShareScreen = true;
+    named("p");
+    int n = 0;
+    std::array<int, capacity> b{};
+    EXPECT_FALSE(readVector(n, b.data(), capacity));
+    EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = ");
+    EXPECT_EQ(err.str(), "\np: v[2]: not an integer: \"x\"\n");
+}
+
 // Where the cursor stands inside a screen line, the error line starts one of its own, in the same
 // write; so does the line that the end of input then adds.
 TEST_F(ErrorLine, LeavesInOneWrite)

@@ -8,7 +8,7 @@ COMMAND's last word names the program, heapmax or stackmax. With --scenario, onl
 that name runs (for example "bad count asked again"); --list prints the names of the program's
 scenarios, or of both programs' if no command is given, and runs none.
 
-Standard input is always the terminal. A scenario puts standard output and standard error on the
+Standard input is the terminal, or a pipe that holds a scenario's text. A scenario puts standard output and standard error on the
 terminal or on pipes (as `> out.txt` or `2> err.txt` would put them elsewhere), types each answer
 only once the prompt that asks for it has appeared, or types ahead before the program starts
 (as pasted lines, or as a shell in raw mode leaves them), and then compares the whole screen (the
@@ -43,19 +43,19 @@ class Scenario:
     as type-ahead arrives while a shell still holds the terminal. noncanonical: the terminal is in
     non-canonical mode (stty -icanon) from the start, each read bringing what has arrived; keep_cr:
     it passes a typed CR on as it is (stty -icrnl); echo: the terminal echoes typing (unless
-    stty -echo). steps: what must have appeared on
+    stty -echo); piped: standard input is a pipe that holds this text instead. steps: what must have appeared on
     standard output since the last step, then what is typed. screen, stdout, stderr: what the
     screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
     waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
                  streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False,
-                 keep_cr=False, echo=True):
+                 keep_cr=False, echo=True, piped=None):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
         self.left, self.noncanonical, self.keep_cr = left, noncanonical, keep_cr
-        self.echo = echo
+        self.echo, self.piped = echo, piped
 
 
 ON_PIPES = (PIPE, PIPE)
@@ -298,6 +298,12 @@ SCENARIOS = [
              "heapmax: nr elem must be from 1 to 10, got 0\nnr elem = v[1] = vector is 5 \n"
              "Max is 5nr elem = v[1] = vector is 6 \nMax is 6nr elem = v[1] = vector is 7 \n"
              "Max is 7", 0, echo=False, noncanonical=True),
+    # Input from a pipe, both outputs on the terminal: the error line starts its own screen line.
+    Scenario("piped input, error line after the prompts", "heapmax", [],
+             'nr elem = v[1] = \nheapmax: v[1]: not an integer: "x"\n', 1, piped="1 x"),
+    Scenario("piped input, the three runs", "heapmax", [],
+             "nr elem = v[1] = vector is 5 \nMax is 5nr elem = v[1] = vector is 6 \nMax is 6"
+             "nr elem = v[1] = vector is 7 \nMax is 7", 0, piped="1 5 1 6 1 7"),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
@@ -386,7 +392,11 @@ def run(command, scenario):
     other_master, other_slave = pty.openpty()
     to = {SCREEN: slave, PIPE: subprocess.PIPE, OTHER_TERMINAL: other_slave}
     out_to, err_to = (to[where] for where in scenario.streams)
-    proc = subprocess.Popen(command, stdin=slave, stdout=out_to, stderr=err_to)
+    stdin = subprocess.PIPE if scenario.piped is not None else slave
+    proc = subprocess.Popen(command, stdin=stdin, stdout=out_to, stderr=err_to)
+    if scenario.piped is not None:
+        proc.stdin.write(scenario.piped.encode())
+        proc.stdin.close()
     os.close(other_slave)
     screen = Reader(master)
     other = Reader(other_master)
