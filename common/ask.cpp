@@ -83,7 +83,16 @@ void lookAtTyping(bool readAhead)
     Reader& input = *dialog.input;
     const bool readsAhead =
         readAhead && (input.lastRead() != Reader::end || dialog.streams.showsPrompts);
-    const long waiting = readsAhead ? input.readLineAhead() : input.waiting();
+    long waiting = readsAhead ? input.readLineAhead() : input.waiting();
+    // Typing that Ctrl-D handed over, or that arrived with no line end after stty -icanon, may
+    // end in a word that could still grow into a number: a text written now would stand between
+    // two parts of one answer. So the program waits for the word's end, having written first what
+    // was due before that typing came.
+    while (readsAhead && waiting == 0 && input.endsInOpenWord()) {
+        std::cout.flush();
+        input.readMore();
+        waiting = input.readLineAhead();
+    }
     const std::int64_t arrived = input.position() + input.held() + waiting;
     // Typing that the terminal does not echo leaves the cursor where it was.
     if (arrived > dialog.shown) {
@@ -228,11 +237,13 @@ bool askAnswer(int& result, std::string_view head, int i, std::string_view tail,
         if (scanned.kind == Scan::emptyLine) {
             continue;
         }
+        // Known before the error line, which may read on.
+        const bool cutShort = typed && input.ended();
         if (refused) {
             writeRefusal(scanned, i, capacity);
         }
         // The end of input, or at a terminal a refusal that it cut short, ends the dialog.
-        if (!refused || (typed && input.ended())) {
+        if (!refused || cutShort) {
             writeAnswerLine(i, false, "unexpected end of input");
             return false;
         }

@@ -23,8 +23,7 @@ long Reader::readLineAhead()
     while (!lineEnded && !reachedEnd && stop != blockEnd && queued > 0) {
         const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
         if (got <= 0) {
-            readError = got < 0 ? errno : 0;
-            reachedEnd = true;
+            noteEnd(got);
             return 0;
         }
         lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
@@ -32,6 +31,31 @@ long Reader::readLineAhead()
         queued -= got;
     }
     return queued;
+}
+
+bool Reader::endsInOpenWord() const
+{
+    const char* at = stop;
+    while (at != next && isDigit(at[-1])) {
+        at--;
+    }
+    if (at != next && (at[-1] == '-' || at[-1] == '+')) {
+        at--;
+    }
+    const int before = at != next ? static_cast<unsigned char>(at[-1]) : lastTaken();
+    return at != stop && !reachedEnd && (before == end || isSpace(before));
+}
+
+void Reader::readMore()
+{
+    char* const blockEnd = block.data() + block.size();
+    const std::ptrdiff_t got =
+        stop == blockEnd ? 0 : source->read(stop, static_cast<std::size_t>(blockEnd - stop));
+    if (got <= 0) {
+        noteEnd(got);
+        return;
+    }
+    stop += got;
 }
 
 bool Reader::atCutTyping() const
@@ -63,6 +87,13 @@ void Reader::giveBack()
     reachedEnd = true;
 }
 
+// Records the end of input (got is 0) or a failed read (got is negative).
+void Reader::noteEnd(std::ptrdiff_t got)
+{
+    readError = got < 0 ? errno : 0;
+    reachedEnd = true;
+}
+
 // Starts the block anew, keeping count of what was taken from it.
 void Reader::emptyBlock()
 {
@@ -80,8 +111,7 @@ int Reader::refill()
     emptyBlock();
     const std::ptrdiff_t got = source->read(block.data(), block.size());
     if (got <= 0) {
-        readError = got < 0 ? errno : 0;
-        reachedEnd = true;
+        noteEnd(got);
         return end;
     }
     stop = block.data() + got;

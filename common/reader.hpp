@@ -110,6 +110,13 @@ public:
     // how much still waits. At a terminal this reads what has arrived of the typed line being read.
     long readLineAhead();
 
+    // True if what was read and not taken ends in a word that could still grow into a number: a
+    // sign or digits after a blank, or at the input's start.
+    [[nodiscard]] bool endsInOpenWord() const;
+
+    // Reads on without taking anything, waiting for at least one byte or the end of input.
+    void readMore();
+
     // True if Ctrl-D cut the typing short at a terminal in canonical mode: all that was read is
     // taken, the last character read is no line end and nothing more waits, so a read would wait
     // for typing that comes later.
@@ -126,6 +133,7 @@ public:
 private:
     int refill();
     void emptyBlock();
+    void noteEnd(std::ptrdiff_t got);
 
     Source* source = nullptr;
     const char* next = nullptr;   // the next character in the block

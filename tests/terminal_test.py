@@ -252,10 +252,36 @@ SCENARIOS = [
              ahead="0\n1" + EOF_KEY + EOF_KEY),
     # Typing before the first prompt is the dialog's own: the prompt looks at what has arrived of
     # its line, and starts a screen line of its own after typing that Ctrl-D cut short.
+    # Typing that Ctrl-D hands over, or that arrives with no line end after stty -icanon, and that
+    # ends in a word that could still grow into a number: nothing is written until the word ends,
+    # so that the screen shows each answer as it is taken.
+    Scenario("a number that Ctrl-D handed over grows before the next prompt", "heapmax",
+             [("nr elem = ", "2 4" + EOF_KEY), ("", "5\n"), ("v[2] = ", "6\n"),
+              ("nr elem = ", EOF_KEY)],
+             "nr elem = 2 45\nv[1] = v[2] = 6\nvector is 45 6 \nMax is 45nr elem = \n"
+             "heapmax: nr elem: unexpected end of input\n", 1),
+    Scenario("the last of several numbers that Ctrl-D handed over grows", "stackmax",
+             [("nr elem = ", "2 7 8" + EOF_KEY), ("", "9\n")],
+             "nr elem = 2 7 89\nv[1] = v[2] = vector is 7 89 \nMax is 89", 0),
+    Scenario("a number at its prompt that Ctrl-D handed over grows", "heapmax",
+             [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY), ("", "6\n"),
+              ("nr elem = ", EOF_KEY)],
+             "nr elem = 1\nv[1] = 56\nvector is 56 \nMax is 56nr elem = \n"
+             "heapmax: nr elem: unexpected end of input\n", 1),
+    Scenario("Ctrl-D twice after a number ends the dialog with it", "stackmax",
+             [("nr elem = ", "1 5" + EOF_KEY + EOF_KEY)],
+             "nr elem = 1 5\nv[1] = vector is 5 \nMax is 5", 0),
+    Scenario("a pasted number grows in non-canonical mode", "stackmax",
+             [("nr elem = ", "x\r3 4"), ("", "5\r"), ("v[2] = ", "6\r"), ("v[3] = ", "7\r")],
+             'nr elem = x\n3 45\nstackmax: nr elem: not an integer: "x"\n'
+             "nr elem = v[1] = v[2] = 6\nv[3] = 7\nvector is 45 6 7 \nMax is 45", 0,
+             noncanonical=True),
+    # A number that Ctrl-D handed over may still grow: the first prompt waits for its end, so that
+    # the screen shows the answer as it is taken.
     Scenario("a number typed ahead, cut short by Ctrl-D", "stackmax",
-             [("nr elem = ", EOF_KEY)],
-             "3\nnr elem = v[1] = \nstackmax: v[1]: unexpected end of input\n", 1,
-             ahead="3" + EOF_KEY),
+             [("", "2\n"), ("v[1] = ", EOF_KEY)],
+             "12\nnr elem = v[1] = \nstackmax: v[1]: unexpected end of input\n", 1,
+             ahead="1" + EOF_KEY),
     Scenario("a Tab typed ahead, then Ctrl-D twice", "stackmax",
              [("nr elem = ", None)],
              "\t\nnr elem = \nstackmax: nr elem: unexpected end of input\n", 1,
