@@ -67,7 +67,7 @@ bool Reader::atCutTyping() const
 
 long Reader::waiting() const
 {
-    return reachedEnd ? 0 : source->waiting();
+    return source->waiting();
 }
 
 int Reader::lastTaken() const

@@ -99,7 +99,8 @@ public:
         return stop - next;
     }
 
-    // How many characters wait in the source to be read.
+    // How many characters wait in the source to be read, also after the end of input: at a terminal
+    // they are typing that the screen shows.
     [[nodiscard]] long waiting() const;
 
     // The last character taken and the last character read; end before there is one.

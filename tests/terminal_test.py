@@ -276,6 +276,15 @@ SCENARIOS = [
              'nr elem = x\n3 45\nstackmax: nr elem: not an integer: "x"\n'
              "nr elem = v[1] = v[2] = 6\nv[3] = 7\nvector is 45 6 7 \nMax is 45", 0,
              noncanonical=True),
+    # Ctrl-D twice typed ahead, then a line: the end of input comes first, and the line, which the
+    # terminal echoed, is taken to end with its line end, so no empty line stands before the end's
+    # line.
+    Scenario("Ctrl-D twice and a line typed ahead", "heapmax", [("nr elem = ", None)],
+             "2\nnr elem = \nheapmax: nr elem: unexpected end of input\n", 1,
+             ahead=EOF_KEY + EOF_KEY + "2\n"),
+    Scenario("Ctrl-D twice and a line typed ahead, standard output elsewhere", "heapmax",
+             [("nr elem = ", None)], "2\nheapmax: nr elem: unexpected end of input\n", 1,
+             stdout="nr elem = ", streams=STDOUT_AWAY, ahead=EOF_KEY + EOF_KEY + "2\n"),
     # A number that Ctrl-D handed over may still grow: the first prompt waits for its end, so that
     # the screen shows the answer as it is taken.
     Scenario("a number typed ahead, cut short by Ctrl-D", "stackmax",
