@@ -24,7 +24,7 @@ long Reader::readLineAhead()
         const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
         if (got <= 0) {
             noteEnd(got);
-            return 0;
+            return queued;
         }
         lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
         stop += got;
