@@ -11,25 +11,80 @@ namespace {
 
 using Heapmax = ConsoleTest;
 
-const char* const sample = "3 4 9 2 2 5 1 1 7";
-const char* const firstRun = "nr elem = v[1] = v[2] = v[3] = vector is 4 9 2 \nMax is 9";
-const char* const secondRun = "nr elem = v[1] = v[2] = vector is 5 1 \nMax is 5";
-const char* const thirdRun = "nr elem = v[1] = vector is 7 \nMax is 7";
+// The runs in the order that main calls them.
+constexpr std::array<bool (*)(), 3> runs = {run1, run2, run3};
+constexpr int runCount = static_cast<int>(runs.size());
+
+// One dialog for each run, as typed and as written.
+struct Dialog {
+    const char* typed;
+    const char* written;
+};
+
+const std::array<Dialog, runs.size()> sample = {{
+    {"3 4 9 2", "nr elem = v[1] = v[2] = v[3] = vector is 4 9 2 \nMax is 9"},
+    {"2 5 1", "nr elem = v[1] = v[2] = vector is 5 1 \nMax is 5"},
+    {"1 7", "nr elem = v[1] = vector is 7 \nMax is 7"},
+}};
+
+// What the sample's first count dialogs type and write.
+std::string typedBefore(int count)
+{
+    std::string typed;
+    for (int i = 0; i < count; i++) {
+        typed += std::string(sample.at(static_cast<std::size_t>(i)).typed) + " ";
+    }
+    return typed;
+}
+
+std::string writtenBefore(int count)
+{
+    std::string written;
+    for (int i = 0; i < count; i++) {
+        written += sample.at(static_cast<std::size_t>(i)).written;
+    }
+    return written;
+}
 
 // The runs as main calls them: a run more, or one fewer, shows in the output or the allocations.
-TEST_F(Heapmax, EachRunHoldsOneBufferOfTenAndReleasesIt)
+TEST_F(Heapmax, EachRunHoldsOneBufferOfItsCapacityAndReleasesIt)
 {
-    type(sample);
+    type(typedBefore(runCount));
     const Watch watch;
     EXPECT_EQ(runMain(heapmaxMain), 0);
-    EXPECT_EQ(out.str(), std::string(firstRun) + secondRun + thirdRun);
+    EXPECT_EQ(out.str(), writtenBefore(runCount));
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(arrayCalls().allocations, 3);
-    EXPECT_EQ(arrayCalls().releases, 3);
+    EXPECT_EQ(arrayCalls().allocations, runCount);
+    EXPECT_EQ(arrayCalls().releases, runCount);
     EXPECT_EQ(arrayCalls().mostLive, 1);
     const auto& sizes = arrayCalls().sizes;
-    EXPECT_EQ(std::vector<std::size_t>(sizes.begin(), sizes.begin() + 3),
-              std::vector<std::size_t>(3, 40U)); // each run's buffer, not only the last
+    // Each run's buffer, not only the last.
+    EXPECT_EQ(std::vector<std::size_t>(sizes.begin(), sizes.begin() + runCount),
+              std::vector<std::size_t>(runs.size(), heapmaxCapacity * sizeof(int)));
+}
+
+// Every run takes a count of heapmaxCapacity, the whole buffer.
+TEST_F(Heapmax, EachRunTakesAsManyAsItsCapacity)
+{
+    std::string typed;
+    std::string written;
+    for (int run = 1; run <= runCount; run++) {
+        typed += std::to_string(heapmaxCapacity);
+        written += "nr elem = ";
+        std::string echo = "vector is ";
+        for (int i = 1; i <= heapmaxCapacity; i++) {
+            const int element = run * 1000 + i;
+            typed += " " + std::to_string(element);
+            written += "v[" + std::to_string(i) + "] = ";
+            echo += std::to_string(element) + " ";
+        }
+        typed += "\n";
+        written += echo + "\nMax is " + std::to_string(run * 1000 + heapmaxCapacity);
+    }
+    type(typed);
+    EXPECT_EQ(runMain(heapmaxMain), 0);
+    EXPECT_EQ(out.str(), written);
+    EXPECT_EQ(err.str(), "");
 }
 
 // "run1" to "run3", as the runs are named.
@@ -44,8 +99,7 @@ class HeapmaxOutOfMemory : public ConsoleTest, public testing::WithParamInterfac
 
 TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
 {
-    const std::array<bool (*)(), 3> runs = {run1, run2, run3};
-    type(sample);
+    type(typedBefore(runCount));
     const Watch watch(1);
     EXPECT_THROW(runs.at(static_cast<std::size_t>(GetParam() - 1))(), std::bad_alloc);
     EXPECT_EQ(out.str(), "");
@@ -53,24 +107,43 @@ TEST_P(HeapmaxOutOfMemory, StopsThereWithNothingHeld)
     EXPECT_EQ(arrayCalls().live, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxOutOfMemory, testing::Values(1, 2, 3), runName);
+INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxOutOfMemory, testing::Range(1, runCount + 1), runName);
 
-// Bad input in any run stops the program there with that run's buffer released.
+// Bad input in any run stops the program there with its one error line, that run's buffer
+// released, no maximum for it and no later run started.
 class HeapmaxBadInput : public ConsoleTest, public testing::WithParamInterface<int> {};
 
-TEST_P(HeapmaxBadInput, ReleasesTheRunsBuffer)
+TEST_P(HeapmaxBadInput, ReleasesTheRunsBufferAndStartsNoLaterRun)
 {
     const int run = GetParam();
-    const std::array<const char*, 3> typed = {"3 4 x", "3 4 9 2 11", "3 4 9 2 2 5 1 1"};
-    type(typed.at(static_cast<std::size_t>(run - 1)));
-    const Watch watch;
-    EXPECT_EQ(runMain(heapmaxMain), 1);
-    EXPECT_EQ(arrayCalls().allocations, run);
-    EXPECT_EQ(arrayCalls().live, 0);
-    EXPECT_NE(err.str().rfind("heapmax: ", 0), std::string::npos);
-    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1); // one line
+    const std::string above = std::to_string(heapmaxCapacity + 1);
+    struct Fault {
+        std::string typed; // in the failing run
+        std::string line;
+    };
+    const std::array<Fault, 3> faults = {{
+        {"3 4 x", "heapmax: v[2]: not an integer: \"x\"\n"},
+        {above + " 1",
+         "heapmax: nr elem must be from 1 to " + std::to_string(heapmaxCapacity) + ", got " +
+             above + "\n"},
+        {"3 4", "heapmax: v[2]: unexpected end of input\n"},
+    }};
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE("run " + std::to_string(run) + " typed " + fault.typed);
+        type(typedBefore(run - 1) + fault.typed);
+        out.str("");
+        err.str("");
+        const Watch watch;
+        EXPECT_EQ(runMain(heapmaxMain), 1);
+        EXPECT_EQ(arrayCalls().allocations, run);
+        EXPECT_EQ(arrayCalls().live, 0);
+        const std::string before = writtenBefore(run - 1);
+        EXPECT_EQ(out.str().substr(0, before.size()), before);
+        EXPECT_EQ(out.str().find("Max is", before.size()), std::string::npos);
+        EXPECT_EQ(err.str(), fault.line);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxBadInput, testing::Values(1, 2, 3), runName);
+INSTANTIATE_TEST_SUITE_P(Runs, HeapmaxBadInput, testing::Range(1, runCount + 1), runName);
 
 } // namespace

@@ -6,7 +6,9 @@ a VT100 emulator (pyte), and checks what the manual promises of it:
 - the echo lines and the maxima are exact, and so is the exit status;
 - the shell gets exactly the lines typed after the one that the last answer came from.
 
-    screen_session_test.py SEED SESSIONS COMMAND...
+    screen_session_test.py SEED SESSIONS CAPACITY COMMAND...
+
+CAPACITY is the program's largest count, as its header's constant sets it.
 
 A session answers one per line or several per line, with typos, empty Enters, lines pasted in one
 write, lines typed ahead before the program starts and Ctrl-D at random points, with standard
@@ -34,7 +36,7 @@ import pyte
 COLUMNS, ROWS = 400, 300
 WAIT_SECONDS = 10.0
 EOF_KEY = "\x04"  # Ctrl-D
-PROGRAMS = {"heapmax": (10, 3), "stackmax": (100, 1)}  # capacity and dialogs
+RUNS = {"heapmax": 3, "stackmax": 1}  # the dialogs that each program runs
 INT_MIN, INT_MAX = -2**31, 2**31 - 1
 SCREEN, FILE = "screen", "file"
 ARRANGEMENTS = [(SCREEN, SCREEN), (FILE, SCREEN), (SCREEN, FILE)]
@@ -73,10 +75,9 @@ def make_lines(rng, capacity, runs):
     return lines
 
 
-def make_session(rng, program):
+def make_session(rng, program, capacity):
     """What is typed and how: type-ahead, then actions, each a text written at once."""
-    capacity, runs = PROGRAMS[program]
-    lines = make_lines(rng, capacity, runs)
+    lines = make_lines(rng, capacity, RUNS[program])
     if rng.random() < 0.3:
         lines += ["echo NEXT"]  # a line for the shell, typed ahead or pasted past the end
     ahead_count = rng.choice([0, 0, 0, 1, 2])
@@ -102,11 +103,11 @@ def number(token):
     return int(token) if re.fullmatch(r"[+-]?[0-9]+", token) else None
 
 
-def model(program, ahead, actions):
+def model(program, capacity, ahead, actions):
     """What the program must write and leave: the echo lines with their maxima, the status, and
     what the shell gets: the lines typed in the same write as the one that the last answer came
     from, after it; later writes are never typed, since the program has ended."""
-    capacity, runs = PROGRAMS[program]
+    runs = RUNS[program]
     lines = []  # each line typed, with the number of the write that brought it
     for write, keys in enumerate([ahead] + actions):
         typed = keys.split(EOF_KEY)[0].split("\n")
@@ -301,11 +302,11 @@ def run_session(command, program, ahead, actions, arrangement, folder):
     return screen, status, left, written
 
 
-def check_session(command, program, session, folder):
+def check_session(command, program, capacity, session, folder):
     ahead, actions, arrangement = session
     screen, status, left, written = run_session(command, program, ahead, actions, arrangement,
                                                 folder)
-    dialogs, expected_status, expected_left = model(program, ahead, actions)
+    dialogs, expected_status, expected_left = model(program, capacity, ahead, actions)
     lines = screen.lines()
     problem = check_screen(lines, program)
     shown = "\n".join(lines)
@@ -329,15 +330,16 @@ def check_session(command, program, session, folder):
 
 
 def main():
-    seed, sessions, command = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3:]
+    seed, sessions, capacity = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+    command = sys.argv[4:]
     program = os.path.basename(command[-1]).split(".")[0]
     rng = random.Random(seed)
     folder = tempfile.mkdtemp()
     failures = 0
     try:
         for number_ in range(1, sessions + 1):
-            session = make_session(rng, program)
-            failure = check_session(command, program, session, folder)
+            session = make_session(rng, program, capacity)
+            failure = check_session(command, program, capacity, session, folder)
             if failure:
                 failures += 1
                 print(f"{program}: seed {seed}, session {number_}: {failure}", file=sys.stderr)

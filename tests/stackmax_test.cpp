@@ -2,6 +2,8 @@
 #include "program.hpp"
 #include "stackmax.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <sstream>
 #include <string>
 
@@ -16,6 +18,37 @@ TEST_F(Stackmax, RunsTheDialogOnce)
     EXPECT_EQ(runMain(stackmaxMain), 0);
     EXPECT_EQ(out.str(), "nr elem = v[1] = v[2] = v[3] = v[4] = vector is 12 -7 30 5 \nMax is 30");
     EXPECT_EQ(err.str(), "");
+}
+
+// The dialog takes a count of stackmaxCapacity, the whole array, and refuses one more.
+TEST_F(Stackmax, TakesAsManyAsItsCapacity)
+{
+    std::string typed = std::to_string(stackmaxCapacity);
+    std::string written = "nr elem = ";
+    std::string echo = "vector is ";
+    int largest = INT_MIN;
+    for (int i = 1; i <= stackmaxCapacity; i++) {
+        const int element = i % 2 == 0 ? i : -i;
+        largest = std::max(largest, element);
+        typed += " " + std::to_string(element);
+        written += "v[" + std::to_string(i) + "] = ";
+        echo += std::to_string(element) + " ";
+    }
+    type(typed);
+    EXPECT_EQ(runMain(stackmaxMain), 0);
+    EXPECT_EQ(out.str(), written + echo + "\nMax is " + std::to_string(largest));
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Stackmax, RefusesOneAboveItsCapacity)
+{
+    const std::string above = std::to_string(stackmaxCapacity + 1);
+    type(above + " 1");
+    EXPECT_EQ(runMain(stackmaxMain), 1);
+    EXPECT_EQ(out.str(), "nr elem = ");
+    EXPECT_EQ(err.str(),
+              "stackmax: nr elem must be from 1 to " + std::to_string(stackmaxCapacity) + ", got " +
+                  above + "\n");
 }
 
 TEST_F(Stackmax, BadInputWritesNoMaximum)
