@@ -73,22 +73,30 @@ if(NOT STATIC_PROGRAMS)
         list(APPEND CPACK_CONSOLEMAX_MISSING_PACKAGES dpkg-dev)
     endif()
 endif()
+# The packages' file times come from CHANGELOG through Python (package_config.cmake), which also
+# writes the ZIP anew (normalize_packages.cmake).
+find_package(Python3 QUIET COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    set(CPACK_CONSOLEMAX_PYTHON ${Python3_EXECUTABLE})
+else()
+    list(APPEND CPACK_CONSOLEMAX_MISSING_PACKAGES python3)
+endif()
 list(JOIN CPACK_CONSOLEMAX_MISSING_PACKAGES " " CPACK_CONSOLEMAX_MISSING_PACKAGES)
 set(CPACK_GENERATOR ZIP)
 if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-Windows-${CMAKE_SYSTEM_PROCESSOR})
 endif()
 
-# The same commit packs to the same bytes: the archives' times come from the commit
-# (package_config.cmake), the staged folders get one mode whatever the umask, the packages lose
-# what the packing user and the umask left in them, and SHA256SUMS lists the packages.
+# The same sources pack to the same bytes: the archives' times come from CHANGELOG
+# (package_config.cmake, which also stops packing where a tool is missing), the staged folders get
+# one mode whatever the umask, the packages lose what the packing user and the umask left in them,
+# and SHA256SUMS lists the packages.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/package_config.cmake.in
     ${PROJECT_BINARY_DIR}/package_config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_packing_tools.cmake
-    ${PROJECT_SOURCE_DIR}/cmake/stage_lintian_overrides.cmake ${PROJECT_SOURCE_DIR}/cmake/windows_line_ends.cmake
-    ${PROJECT_SOURCE_DIR}/cmake/fix_folder_modes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/stage_lintian_overrides.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/windows_line_ends.cmake ${PROJECT_SOURCE_DIR}/cmake/fix_folder_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
     ${PROJECT_SOURCE_DIR}/cmake/normalize_packages.cmake ${PROJECT_SOURCE_DIR}/cmake/write_checksums.cmake)
 include(CPack)
