@@ -5,6 +5,19 @@
 # copyright file, as Debian keeps them.
 include(GNUInstallDirs)
 
+# What packing runs beside CMake and the compilers. Where one is missing, cpack refuses to pack
+# (check_packing_tools.cmake); a build that is made to be packed (CHECK_PACKING_TOOLS, which the
+# release and windows presets set) stops here already, before its build and tests.
+option(CHECK_PACKING_TOOLS "Stop at configure time if a tool that packing runs is missing" OFF)
+macro(packing_needs found what package)
+    if(NOT ${found})
+        list(APPEND CPACK_CONSOLEMAX_MISSING_PACKAGES ${package})
+        if(CHECK_PACKING_TOOLS)
+            note_missing(packing "${what}" ${package})
+        endif()
+    endif()
+endmacro()
+
 # Gzips a file of the source tree into the build, with no name and no time in it, as an install
 # of it needs.
 function(gzip_for_install source packed)
@@ -31,7 +44,7 @@ if(WIN32)
         install(FILES ${manual} DESTINATION .)
     elseif(CMAKE_CROSSCOMPILING)
         # Made on Debian, as the README says, the ZIP always has it.
-        list(APPEND CPACK_CONSOLEMAX_MISSING_PACKAGES groff-base)
+        packing_needs(GROFF groff groff-base)
     endif()
     install(FILES CHANGELOG DESTINATION . RENAME CHANGELOG.txt)
     install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
@@ -65,22 +78,22 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each program asks for a count and that man
 line and reports the largest. heapmax runs this dialog three times, each
 over a heap buffer of 10 integers; stackmax runs it once over a local array
 of 100.")
-# Statically linked programs depend on no package; others on what they are linked with.
+# Statically linked programs depend on no package; others on what they are linked with, which
+# CPack finds with file and dpkg-shlibdeps.
 if(NOT STATIC_PROGRAMS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-    if(NOT WIN32 AND NOT DPKG_SHLIBDEPS)
-        list(APPEND CPACK_CONSOLEMAX_MISSING_PACKAGES dpkg-dev)
+    if(NOT WIN32)
+        find_program(FILE_COMMAND file)
+        packing_needs(FILE_COMMAND "the file command" file)
+        find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+        packing_needs(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
     endif()
 endif()
 # The packages' file times come from CHANGELOG through Python (package_config.cmake), which also
 # writes the ZIP anew (normalize_packages.cmake).
 find_package(Python3 QUIET COMPONENTS Interpreter)
-if(Python3_Interpreter_FOUND)
-    set(CPACK_CONSOLEMAX_PYTHON ${Python3_EXECUTABLE})
-else()
-    list(APPEND CPACK_CONSOLEMAX_MISSING_PACKAGES python3)
-endif()
+set(CPACK_CONSOLEMAX_PYTHON ${Python3_EXECUTABLE})
+packing_needs(Python3_Interpreter_FOUND "Python 3" python3)
 list(JOIN CPACK_CONSOLEMAX_MISSING_PACKAGES " " CPACK_CONSOLEMAX_MISSING_PACKAGES)
 set(CPACK_GENERATOR ZIP)
 if(WIN32)
