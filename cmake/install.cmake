@@ -61,11 +61,14 @@ else()
     install(FILES README.md cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
     gzip_for_install(CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
     install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    # One manual page for both programs, under both names.
-    gzip_for_install(consolemax.1 ${PROJECT_BINARY_DIR}/heapmax.1.gz)
-    file(CREATE_LINK heapmax.1.gz ${PROJECT_BINARY_DIR}/stackmax.1.gz SYMBOLIC)
-    install(FILES ${PROJECT_BINARY_DIR}/heapmax.1.gz ${PROJECT_BINARY_DIR}/stackmax.1.gz
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    # One manual page for both programs, under its own name, which its title shows and which
+    # `man consolemax` finds, and under each program's.
+    gzip_for_install(consolemax.1 ${PROJECT_BINARY_DIR}/consolemax.1.gz)
+    foreach(program heapmax stackmax)
+        file(CREATE_LINK consolemax.1.gz ${PROJECT_BINARY_DIR}/${program}.1.gz SYMBOLIC)
+    endforeach()
+    install(FILES ${PROJECT_BINARY_DIR}/consolemax.1.gz ${PROJECT_BINARY_DIR}/heapmax.1.gz
+            ${PROJECT_BINARY_DIR}/stackmax.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 set(CPACK_PACKAGE_VENDOR "The consolemax project")
