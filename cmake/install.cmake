@@ -1,5 +1,5 @@
 # What an install and the packages hold: the programs, their manual pages, the README, the
-# changelog and the licence. A Windows ZIP holds the programs, the README, CHANGELOG.txt and
+# changelog and the licence. A Windows ZIP holds the programs, README.txt, CHANGELOG.txt and
 # LICENSE.txt side by side; elsewhere they go where the platform keeps programs, manual pages and
 # documents, the manual pages and the changelog gzipped and the licence as the machine-readable
 # copyright file, as Debian keeps them.
@@ -31,7 +31,8 @@ endfunction()
 
 if(WIN32)
     install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
-    install(FILES README.md DESTINATION .)
+    # Named as a text file, which Windows opens with a double-click.
+    install(FILES README.md DESTINATION . RENAME README.txt)
     # The manual as plain text, where groff is there to render it.
     find_program(GROFF groff)
     if(GROFF)
