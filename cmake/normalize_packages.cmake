@@ -5,12 +5,7 @@
 #   CPack wrote them from, which the umask cuts: they get 644, their bytes as they are.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "\\.zip$")
-        find_program(PYTHON3 NAMES python3 python)
-        if(NOT PYTHON3)
-            message(WARNING "${package} keeps the packing user's ids: Python 3 takes them out")
-            continue()
-        endif()
-        execute_process(COMMAND "${PYTHON3}" "${CMAKE_CURRENT_LIST_DIR}/normalize_zip.py"
+        execute_process(COMMAND "${CPACK_CONSOLEMAX_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/normalize_zip.py"
             "${package}" RESULT_VARIABLE failed)
         if(failed)
             message(FATAL_ERROR "${package}: could not write it anew")

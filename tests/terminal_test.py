@@ -31,6 +31,7 @@ import tty
 WAIT_SECONDS = 20.0
 
 EOF_KEY = "\x04"  # Ctrl-D
+ERASE_KEY = "\x7f"  # Backspace, which the terminal echoes as a step back over a blank
 
 SCREEN = "screen"  # a stream on the terminal
 PIPE = "pipe"  # a stream sent elsewhere
@@ -68,6 +69,9 @@ SCENARIOS = [
               ("v[3] = ", "30\n"), ("v[4] = ", "5\n")],
              "nr elem = 4\nv[1] = 12\nv[2] = -7\nv[3] = 30\nv[4] = 5\nvector is 12 -7 30 5 \n"
              "Max is 30", 0),
+    Scenario("a typo corrected with Backspace before Enter", "stackmax",
+             [("nr elem = ", "2\n"), ("v[1] = ", "9x" + ERASE_KEY + "\n"), ("v[2] = ", "5\n")],
+             "nr elem = 2\nv[1] = 9x\b \b\nv[2] = 5\nvector is 9 5 \nMax is 9", 0),
     Scenario("bad count asked again", "stackmax",
              [("nr elem = ", "x\n"), ("nr elem = ", "2\n"), ("v[1] = ", "4\n"), ("v[2] = ", "5\n")],
              'nr elem = x\nstackmax: nr elem: not an integer: "x"\nnr elem = 2\nv[1] = 4\nv[2] = 5\n'
@@ -378,7 +382,8 @@ def prefixes(expected, steps, echoed):
     there: the terminal takes a typed CR for a line end)."""
     at = 0
     for shows, typed in steps:
-        echo = typed.replace(EOF_KEY, "").replace("\r", "\n") if echoed and typed else ""
+        echo = (typed.replace(EOF_KEY, "").replace("\r", "\n").replace(ERASE_KEY, "\b \b")
+                if echoed and typed else "")
         seen = shows + echo
         at = expected.index(seen, at) + len(shows)
         yield expected[:at].encode()
