@@ -1,8 +1,8 @@
-# What an install and the packages hold: the programs, their manual pages, the README, the
-# changelog and the licence. A Windows ZIP holds the programs, README.txt, CHANGELOG.txt and
-# LICENSE.txt side by side; elsewhere they go where the platform keeps programs, manual pages and
-# documents, the manual pages and the changelog gzipped and the licence as the machine-readable
-# copyright file, as Debian keeps them.
+# What an install and the packages hold: the programs, their manual pages, the README with its
+# diagram, the changelog and the licence. A Windows ZIP holds the programs, README.txt,
+# CHANGELOG.txt and LICENSE.txt side by side, and the diagram in docs/; elsewhere they go where
+# the platform keeps programs, manual pages and documents, the manual pages and the changelog
+# gzipped and the licence as the machine-readable copyright file, as Debian keeps them.
 include(GNUInstallDirs)
 
 # What packing runs beside CMake and the compilers. Where one is missing, cpack refuses to pack
@@ -32,6 +32,8 @@ if(WIN32)
     install(TARGETS heapmax stackmax RUNTIME DESTINATION .)
     # Named as a text file, which Windows opens with a double-click.
     install(FILES README.md DESTINATION . RENAME README.txt)
+    # The README's diagram, at the path that the README gives.
+    install(FILES docs/memory.svg DESTINATION docs)
     # The manual as plain text, where groff is there to render it.
     find_program(GROFF groff)
     if(GROFF)
@@ -59,6 +61,7 @@ else()
         endforeach()
     endif()
     install(FILES README.md cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES docs/memory.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
     gzip_for_install(CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
     install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
     # One manual page for both programs, under its own name, which its title shows and which
