@@ -28,7 +28,7 @@ long Reader::readLineAhead()
         }
         lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
         stop += got;
-        queued -= got;
+        queued -= static_cast<long>(got);
     }
     return queued;
 }
