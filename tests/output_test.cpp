@@ -36,13 +36,22 @@ private:
     bool syncFails;
 };
 
-using Output = ConsoleTest;
 
-// The prompts go into standard output's buffer character by character; a write that fails marks
-// the stream, nothing more is written, and the dialog ends before it reads anything.
-TEST_F(Output, AWriteThatFailsMarksTheStreamAndEndsTheWriting)
+struct Refusal {
+    const char* name;
+    std::size_t limit; // characters taken before the writes fail
+    bool syncFails;
+    const char* taken;
+};
+
+class Output : public ConsoleTest, public testing::WithParamInterface<Refusal> {};
+
+// A prompt that cannot be written, or whose flush fails, marks the stream; nothing more is written,
+// and the dialog ends with its error line before it reads anything.
+TEST_P(Output, AFailedWriteOrFlushEndsTheDialogBeforeItReads)
 {
-    Limited buffer(3, false);
+    const Refusal& given = GetParam();
+    Limited buffer(given.limit, given.syncFails);
     std::cout.rdbuf(&buffer);
     type("1 5");
     named("p");
@@ -50,28 +59,22 @@ TEST_F(Output, AWriteThatFailsMarksTheStreamAndEndsTheWriting)
     std::array<int, capacity> b{};
     EXPECT_FALSE(readVector(n, b.data(), capacity));
     EXPECT_TRUE(std::cout.bad());
-    EXPECT_EQ(buffer.taken, "nr ");
-    EXPECT_EQ(buffer.offered, 1);
+    EXPECT_EQ(buffer.taken, given.taken);
+    EXPECT_EQ(buffer.offered, given.syncFails ? 0 : 1);
     EXPECT_EQ(err.str(), "p: write error\n");
     EXPECT_EQ(input.position(), 0);
 }
 
-TEST_F(Output, AFlushThatFailsMarksTheStream)
-{
-    Limited buffer(100, true);
-    std::cout.rdbuf(&buffer);
-    type("1 5");
-    named("p");
-    int n = 0;
-    std::array<int, capacity> b{};
-    EXPECT_FALSE(readVector(n, b.data(), capacity));
-    EXPECT_TRUE(std::cout.bad());
-    EXPECT_EQ(buffer.taken, "nr elem = ");
-    EXPECT_EQ(err.str(), "p: write error\n");
-}
+INSTANTIATE_TEST_SUITE_P(Refusals,
+                         Output,
+                         testing::Values(Refusal{"Write", 3, false, "nr "},
+                                         Refusal{"Flush", 100, true, "nr elem = "}),
+                         caseName<Refusal>);
+
+using Prompts = ConsoleTest;
 
 // A prompt's number is written whole, however many digits it has.
-TEST_F(Output, PromptsNumberedInFull)
+TEST_F(Prompts, NumberedInFull)
 {
     Limited buffer(2000, false);
     std::cout.rdbuf(&buffer);
