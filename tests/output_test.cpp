@@ -36,7 +36,6 @@ private:
     bool syncFails;
 };
 
-
 struct Refusal {
     const char* name;
     std::size_t limit; // characters taken before the writes fail
