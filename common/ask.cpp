@@ -90,7 +90,9 @@ void lookAtTyping(bool readAhead)
     // was due before that typing came.
     while (readsAhead && waiting == 0 && input.endsInOpenWord()) {
         std::cout.flush();
-        input.readMore();
+        if (!input.readMore()) {
+            break;
+        }
         waiting = input.readLineAhead();
     }
     const std::int64_t arrived = input.position() + input.held() + waiting;

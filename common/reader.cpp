@@ -16,19 +16,16 @@ void Reader::readFrom(Source& from)
 
 long Reader::readLineAhead()
 {
-    char* const blockEnd = block.data() + block.size();
-    // The queue is asked once: each byte is looked at once, and a terminal's reads bring one each.
+    // The queue is asked once, and each byte is looked at once: a terminal's reads bring one each.
     long queued = waiting();
-    bool lineEnded = std::find_if(next, static_cast<const char*>(stop), isLineEnd) != stop;
-    while (!lineEnded && !reachedEnd && stop != blockEnd && queued > 0) {
-        const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
-        if (got <= 0) {
-            noteEnd(got);
-            return queued;
+    const char* from = next;
+    while (!reachedEnd && queued > 0 &&
+           std::find_if(from, static_cast<const char*>(stop), isLineEnd) == stop) {
+        from = stop;
+        if (!readMore()) {
+            break;
         }
-        lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
-        stop += got;
-        queued -= static_cast<long>(got);
+        queued -= static_cast<long>(stop - from);
     }
     return queued;
 }
@@ -46,16 +43,19 @@ bool Reader::endsInOpenWord() const
     return at != stop && !reachedEnd && (before == end || isSpace(before));
 }
 
-void Reader::readMore()
+bool Reader::readMore()
 {
     char* const blockEnd = block.data() + block.size();
-    const std::ptrdiff_t got =
-        stop == blockEnd ? 0 : source->read(stop, static_cast<std::size_t>(blockEnd - stop));
+    if (stop == blockEnd) {
+        return false;
+    }
+    const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
     if (got <= 0) {
         noteEnd(got);
-        return;
+        return true;
     }
     stop += got;
+    return true;
 }
 
 bool Reader::atCutTyping() const

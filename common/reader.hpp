@@ -115,8 +115,9 @@ public:
     // sign or digits after a blank, or at the input's start.
     [[nodiscard]] bool endsInOpenWord() const;
 
-    // Reads on without taking anything, waiting for at least one byte or the end of input.
-    void readMore();
+    // Reads on without taking anything, waiting for at least one byte or the end of input. Returns
+    // false, reading nothing, if the block is full.
+    bool readMore();
 
     // True if Ctrl-D cut the typing short at a terminal in canonical mode: all that was read is
     // taken, the last character read is no line end and nothing more waits, so a read would wait
