@@ -201,6 +201,14 @@ void writeRefusal(const Scanned& scanned, int i, int capacity)
     }
 }
 
+// True for a number that answer i takes: a count from 1 to capacity, or any 32-bit element.
+bool takes(const Scanned& scanned, int i, int capacity)
+{
+    const std::int64_t least = i == countIndex ? 1 : INT32_MIN;
+    const std::int64_t most = i == countIndex ? capacity : INT32_MAX;
+    return scanned.kind == Scan::number && scanned.value >= least && scanned.value <= most;
+}
+
 // Asks for answer i until it is taken, or the dialog ends.
 bool askAnswer(int& result, std::string_view head, int i, std::string_view tail, int capacity)
 {
@@ -216,10 +224,7 @@ bool askAnswer(int& result, std::string_view head, int i, std::string_view tail,
         const bool endedBefore = input.ended();
         const Scanned scanned =
             scanAnswer(input, typed, dialog.lineAnswered, shown, i == countIndex);
-        const std::int64_t least = i == countIndex ? 1 : INT32_MIN;
-        const std::int64_t most = i == countIndex ? capacity : INT32_MAX;
-        const bool taken =
-            scanned.kind == Scan::number && scanned.value >= least && scanned.value <= most;
+        const bool taken = takes(scanned, i, capacity);
         const bool refused =
             scanned.kind == Scan::notNumber || (scanned.kind == Scan::number && !taken);
         // At a terminal the rest of a refused answer's line goes with it.

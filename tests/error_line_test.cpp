@@ -29,7 +29,7 @@ template <typename... Parts> std::string formed(Parts... parts)
 {
     ErrorText line;
     formLine(line, "prog", parts...);
-    return std::string(line.text.data() + 1, line.length - 1);
+    return {line.text.data() + 1, line.length - 1};
 }
 
 // The texts, numbers, tokens and counts of the dialog's error lines; each line's words are the
