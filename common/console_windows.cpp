@@ -128,6 +128,13 @@ bool ownConsoleWindow()
            isConsole(STD_ERROR_HANDLE) && GetConsoleProcessList(&first, 1) == 1;
 }
 
+bool errorCursorAtLineStart()
+{
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    return GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) != 0 &&
+           screen.dwCursorPosition.X == 0;
+}
+
 void holdWindow(bool atLineStart)
 {
     // One write, which starts with a line end if the cursor stands inside a screen line.
