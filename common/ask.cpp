@@ -129,7 +129,8 @@ void writeLine(const ErrorText& line, bool refusal, bool ending)
     // Where standard input is no terminal, an error line still follows the prompts on the screen
     // that shows both.
     const bool onScreen = dialog.streams.showsErrors || dialog.streams.outputsShareScreen;
-    const std::size_t from = onScreen && dialog.at != Place::lineStart ? 0 : 1;
+    const bool withinLine = onScreen && dialog.at != Place::lineStart && !errorCursorAtLineStart();
+    const std::size_t from = withinLine ? 0 : 1;
     std::cerr.write(line.text.data() + from, static_cast<std::streamsize>(line.length - from));
     std::cerr.flush();
     if (onScreen) {

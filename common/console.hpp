@@ -3,7 +3,7 @@
 class Source;
 
 // What the program asks of the operating system: the build compiles console_posix.cpp or
-// console_windows.cpp, the only code that differs between platforms.
+// console_windows.cpp, the only code that differs between platforms but for one inline below.
 
 // Where the standard streams go.
 struct Streams {
@@ -30,6 +30,18 @@ void watchCtrlC();
 // True if the program has a Windows console window of its own, which closes when the program
 // ends: started from Explorer, a shortcut or the Run box with no stream redirected.
 bool ownConsoleWindow();
+
+// True if standard error is a Windows console whose cursor stands at a line's start, where the
+// console puts it as soon as a text fills the line's last column. POSIX terminals hold the cursor
+// in that column until the next character comes, so there it is false without asking.
+#ifdef _WIN32
+bool errorCursorAtLineStart();
+#else
+inline bool errorCursorAtLineStart()
+{
+    return false;
+}
+#endif
 
 // Keeps such a window open until its user presses Enter, asking on a line of its own (atLineStart
 // tells whether the cursor stands at a line start).

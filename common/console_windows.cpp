@@ -49,13 +49,10 @@ void waitIfInterrupted()
     }
 }
 
-// Ctrl-Z ends the input of a file, as it does in the C runtime's text mode.
-constexpr char ctrlZ = '\x1a';
-
 // Standard input as the reader's source. At a console it stays in text mode, in which the C runtime
-// reads a typed line and turns Ctrl-Z into the end of input. A file is read in binary mode, so that
-// its offset counts what was taken. A CR is white space to the dialog anyway, and read looks for
-// Ctrl-Z itself.
+// reads a typed line; a file is read in binary mode, so that its offset counts what was taken (a CR
+// is white space to the dialog anyway). Either way read ends the input at a Ctrl-Z itself, since
+// Microsoft's runtime may pass on one typed within a line, where Wine's ends the input.
 class StandardInput final : public Source {
 public:
     explicit StandardInput(bool atTerminal) : typed(atTerminal)
@@ -75,15 +72,14 @@ public:
             // A console read that a Ctrl-C cut short gives nothing too, and is no end of input.
             waitIfInterrupted();
         }
-        if (got <= 0 || typed) {
+        if (got < 0) {
             return got;
         }
-        const char* const end = buffer + got;
-        const char* const stop = std::find(static_cast<const char*>(buffer), end, ctrlZ);
-        if (stop != end) {
-            afterEnd = end - stop;
+        const Brought input = beforeCtrlZ(buffer, got);
+        if (input.ends) {
+            afterEnd = got - input.count;
         }
-        return stop - buffer;
+        return input.count;
     }
 
     void giveBack(std::ptrdiff_t count) override
@@ -95,8 +91,8 @@ public:
 
 private:
     bool typed;
-    // How many bytes of a file's last read came after the Ctrl-Z that ends its input; -1 until a
-    // Ctrl-Z came.
+    // How many bytes of the last read came after the Ctrl-Z that ends the input; -1 until the input
+    // ended.
     std::ptrdiff_t afterEnd = -1;
 };
 
@@ -130,6 +126,13 @@ bool ownConsoleWindow()
     DWORD first = 0;
     return isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE) &&
            isConsole(STD_ERROR_HANDLE) && GetConsoleProcessList(&first, 1) == 1;
+}
+
+bool errorCursorAtLineStart()
+{
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    return GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &screen) != 0 &&
+           screen.dwCursorPosition.X == 0;
 }
 
 void holdWindow(bool atLineStart)

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 
+Brought beforeCtrlZ(const char* bytes, std::ptrdiff_t size)
+{
+    const char* const stop = std::find(bytes, bytes + size, '\x1a');
+    return {stop - bytes, stop != bytes + size || size == 0};
+}
+
 void Reader::readFrom(Source& from)
 {
     source = &from;

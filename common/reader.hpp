@@ -21,6 +21,14 @@ inline bool isLineEnd(int ch)
     return ch == '\n' || ch == '\r';
 }
 
+// What a read of a Windows console or file brought that counts as input: the bytes before a
+// Ctrl-Z, which ends the input there, as a read of no bytes does.
+struct Brought {
+    std::ptrdiff_t count; // how many bytes come before the first Ctrl-Z
+    bool ends;            // whether the input ends after them
+};
+Brought beforeCtrlZ(const char* bytes, std::ptrdiff_t size);
+
 // Where a reader's bytes come from: standard input in the programs, or a text that a test or a
 // fuzzer gives.
 class Source {

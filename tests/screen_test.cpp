@@ -2,6 +2,7 @@
 #include "console_redirect.hpp"
 #include "test_input.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -326,5 +327,109 @@ INSTANTIATE_TEST_SUITE_P(
               true},
         Typed{"AfterTheLastAnswer", {"1 5", ""}, {5}, "nr elem = v[1] = ", "", true, false, true}),
     caseName<Typed>);
+
+// Typed lines as a Windows console brings them, one a read, each cut by beforeCtrlZ as standard
+// input's source there cuts it; once the input has ended, no read brings more.
+class ConsoleLines : public Source {
+public:
+    explicit ConsoleLines(std::vector<std::string> typed) : lines(std::move(typed)) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
+    {
+        if (ended || next == lines.size()) {
+            return 0;
+        }
+        const std::string& line = lines[next++];
+        const auto got = static_cast<std::ptrdiff_t>(std::min(size, line.size()));
+        std::copy_n(line.begin(), got, buffer);
+        const Brought input = beforeCtrlZ(buffer, got);
+        ended = input.ends;
+        return input.count;
+    }
+
+private:
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+    bool ended = false;
+};
+
+// The forms in which a console read may bring a line with Ctrl-Z: no bytes (Ctrl-Z at a line's
+// start, and from Wine's C runtime after it handed over the typing before Ctrl-Z), or the byte
+// 0x1A, alone or after the typing, with or without the rest of the line. Each row tells how much
+// of the read counts and whether the input ends there, and what the dialog then does, as a window
+// under Wine shows it: an answer typed before Ctrl-Z is taken or refused, then the input ends. The
+// line "7" typed next would answer if the input went on.
+struct CtrlZForm {
+    const char* name;
+    std::string read;
+    std::ptrdiff_t count; // what counts as input
+    bool ends;
+    std::vector<int> elements; // none when the dialog ends instead
+    const char* prompts;
+    std::string errors;
+};
+
+class CtrlZForms : public ConsoleTest, public testing::WithParamInterface<CtrlZForm> {};
+
+TEST_P(CtrlZForms, EndTheInputAfterWhatWasTypedBefore)
+{
+    const CtrlZForm& given = GetParam();
+    const Brought brought =
+        beforeCtrlZ(given.read.data(), static_cast<std::ptrdiff_t>(given.read.size()));
+    EXPECT_EQ(brought.count, given.count);
+    EXPECT_EQ(brought.ends, given.ends);
+    ConsoleLines console({given.read, "7\n"});
+    readFrom(console);
+    streams.windowsConsole = true;
+    named("p");
+    atTerminal();
+    int n = 0;
+    std::array<int, capacity> b{};
+    const bool ok = readVector(n, b.data(), capacity);
+    EXPECT_EQ(out.str(), given.prompts);
+    EXPECT_EQ(err.str(), given.errors);
+    ASSERT_EQ(ok, !given.elements.empty());
+    if (ok) {
+        EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
+    }
+}
+
+const std::string endAtTheCount = "p: nr elem: unexpected end of input\n";
+const std::string refusedThenEnd =
+    "\np: v[1]: not an integer: \"x\"\np: v[1]: unexpected end of input\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms,
+    CtrlZForms,
+    testing::Values(
+        CtrlZForm{"NoBytes", "", 0, true, {}, "nr elem = ", endAtTheCount},
+        CtrlZForm{"CtrlZAlone", "\x1a", 0, true, {}, "nr elem = ", endAtTheCount},
+        CtrlZForm{"CtrlZAloneWithItsLineEnd", "\x1a\r\n", 0, true, {}, "nr elem = ", endAtTheCount},
+        CtrlZForm{"AfterTheLastNumber", "1 5\x1a", 3, true, {5}, "nr elem = v[1] = ", ""},
+        CtrlZForm{"AfterTheLastNumberWithTheRest",
+                  "1 5\x1a 8\r\n",
+                  3,
+                  true,
+                  {5},
+                  "nr elem = v[1] = ",
+                  ""},
+        CtrlZForm{"AfterANumber",
+                  "2 4\x1a\n",
+                  3,
+                  true,
+                  {},
+                  "nr elem = v[1] = v[2] = ",
+                  "\np: v[2]: unexpected end of input\n"},
+        CtrlZForm{"AfterABadWord", "1 x\x1a", 3, true, {}, "nr elem = v[1] = ", refusedThenEnd},
+        CtrlZForm{"AfterABadWordWithTheRest",
+                  "1 x\x1a y\r\n",
+                  3,
+                  true,
+                  {},
+                  "nr elem = v[1] = ",
+                  refusedThenEnd},
+        // With no Ctrl-Z the whole line counts, and the next one answers.
+        CtrlZForm{"NoCtrlZ", "2 5\n", 4, false, {5, 7}, "nr elem = v[1] = v[2] = ", ""}),
+    caseName<CtrlZForm>);
 
 } // namespace

@@ -28,6 +28,10 @@ PAUSE = "Press any key to continue...\n"
 # Windows' status for a program that Ctrl-C ended, STATUS_CONTROL_C_EXIT; Wine passes on its low
 # byte.
 CTRL_C_STATUS = 0xC000013A & 0xFF
+# The window's width, and the prompts that fill a line of it.
+COLUMNS = 80
+FULL_LINE = "".join(f"v[{i}] = " for i in range(2, 13))
+assert len(FULL_LINE) == COLUMNS
 
 
 class Scenario:
@@ -55,6 +59,13 @@ SCENARIOS = {
         Scenario("a bad answer in a line of several", ["2 4 x 6", "Return", "5", "Return"],
                  'nr elem = 2 4 x 6\nv[1] = v[2] =\nstackmax: v[2]: not an integer: "x"\n'
                  "v[2] = 5\nvector is 4 5\nMax is 5\n" + HOLD, 0),
+        # The prompts fill the 80 columns' line to its last one, after which the console's cursor
+        # already stands at the next line's start: the error line follows with no empty line.
+        Scenario("prompts that fill a line", ["30", "Return", "1 2 3 4 5 6 7 8 9 10 11 x",
+                                              "Return", "ctrl+z", "Return"],
+                 "nr elem = 30\nv[1] = 1 2 3 4 5 6 7 8 9 10 11 x\n" + FULL_LINE.rstrip() + "\n"
+                 'stackmax: v[12]: not an integer: "x"\nv[12] = ^Z\n'
+                 "stackmax: v[12]: unexpected end of input\n" + HOLD, 1),
         Scenario("Ctrl-C at a prompt", ["2", "Return", "ctrl+c"], None, CTRL_C_STATUS),
         # The console is cmd's: the window closes with cmd, and the program asks nothing more.
         Scenario("a console that cmd shares", ["1", "Return", "7", "Return"], None, 0,
@@ -221,6 +232,12 @@ def main():
     scenarios = SCENARIOS[title.split(".")[0]]
     xvfb, display = start_display()
     env = dict(os.environ, DISPLAY=display)
+    # Each window is COLUMNS wide, with 150 lines kept and 25 shown, whatever Wine's default.
+    for value, lines in (("ScreenBufferSize", 150), ("WindowSize", 25)):
+        subprocess.run(command[:3] + ["reg", "add", r"HKCU\Console", "/v", value, "/t",
+                                      "REG_DWORD", "/d", str(lines << 16 | COLUMNS), "/f"],
+                       env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True)
     failures = []
     folder = tempfile.mkdtemp()
     try:
