@@ -21,15 +21,12 @@ long Reader::readLineAhead()
     long queued = waiting();
     bool lineEnded = std::find_if(next, static_cast<const char*>(stop), isLineEnd) != stop;
     while (!lineEnded && !reachedEnd && stop != blockEnd && queued > 0) {
-        const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
-        if (got <= 0) {
-            readError = got < 0 ? errno : 0;
-            reachedEnd = true;
+        const char* const from = stop;
+        if (!readMore()) {
             return 0;
         }
-        lineEnded = std::find_if(stop, stop + got, isLineEnd) != stop + got;
-        stop += got;
-        queued -= got;
+        lineEnded = std::find_if(from, static_cast<const char*>(stop), isLineEnd) != stop;
+        queued -= static_cast<long>(stop - from);
     }
     return queued;
 }
@@ -39,6 +36,13 @@ bool Reader::atCutTyping() const
     const int last = lastRead();
     return next == stop && last != end && !isLineEnd(last) && source->waiting() == 0 &&
            source->canonical();
+}
+
+std::string_view Reader::readSince(std::int64_t from) const
+{
+    const std::int64_t read = stop - block.data();
+    const std::int64_t start = std::clamp<std::int64_t>(from - takenBefore, 0, read);
+    return {block.data() + start, static_cast<std::size_t>(read - start)};
 }
 
 long Reader::waiting() const
@@ -77,13 +81,29 @@ int Reader::refill()
     if (reachedEnd) {
         return end;
     }
-    emptyBlock();
-    const std::ptrdiff_t got = source->read(block.data(), block.size());
+    // A typed line stays in the block up to its line end, so that the screen can be given it again.
+    if (stop == block.data() + block.size() || isLineEnd(lastRead())) {
+        emptyBlock();
+    }
+    return readMore() ? static_cast<unsigned char>(*next) : end;
+}
+
+// Reads on into the block after what it holds; false once input has ended or a read has failed.
+// A read that a signal interrupted is no failure: it is made again.
+bool Reader::readMore()
+{
+    const auto room = static_cast<std::size_t>(block.data() + block.size() - stop);
+    std::ptrdiff_t got = source->read(stop, room);
+    for (; got < 0 && errno == EINTR; got = source->read(stop, room)) {
+        if (afterSignal != nullptr) {
+            afterSignal();
+        }
+    }
     if (got <= 0) {
         readError = got < 0 ? errno : 0;
         reachedEnd = true;
-        return end;
+        return false;
     }
-    stop = block.data() + got;
-    return static_cast<unsigned char>(*next);
+    stop += got;
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // White space as formatted extraction in the classic locale knows it: blank, \t \n \v \f \r.
 inline bool isSpace(int ch)
@@ -54,6 +55,9 @@ class Reader {
 public:
     static constexpr int end = -1; // what peek gives at the end of input or after a failed read
 
+    // If set, called before a read that a signal interrupted is made again.
+    void (*afterSignal)() = nullptr;
+
     // Reads from source from now on, starting at its next byte.
     void readFrom(Source& from);
 
@@ -93,6 +97,10 @@ public:
         return stop - next;
     }
 
+    // What was read from the input's position from on, as far as the block holds it: a typed line
+    // stays there up to its line end.
+    [[nodiscard]] std::string_view readSince(std::int64_t from) const;
+
     // How many characters wait in the source to be read.
     [[nodiscard]] long waiting() const;
 
@@ -114,6 +122,7 @@ public:
 
 private:
     int refill();
+    bool readMore();
     void emptyBlock();
 
     Source* source = nullptr;
