@@ -21,6 +21,10 @@ Streams findStreams();
 // console one typed line per read, so that the lines after the last answer stay for the shell.
 Source& standardInput(bool atTerminal);
 
+// True once after the program was continued (SIGCONT, as fg sends after Ctrl-Z) while standard
+// input is a POSIX terminal, which has then dropped the line being typed; always false on Windows.
+bool takeContinued();
+
 // At a Windows console, makes Ctrl-C end the program with STATUS_CONTROL_C_EXIT, as it ends other
 // console programs there. Elsewhere the terminal's signal ends the program.
 void watchCtrlC();

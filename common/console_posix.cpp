@@ -1,12 +1,21 @@
 #include "console.hpp"
 #include "reader.hpp"
 
+#include <csignal>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// Set by the handler of SIGCONT; part of the program's global state.
+volatile std::sig_atomic_t continued = 0;
+
+void noteContinued(int /*signal*/)
+{
+    continued = 1;
+}
 
 // True if stream is a terminal, and the same one as standard input.
 bool isInputTerminal(int stream)
@@ -19,7 +28,17 @@ bool isInputTerminal(int stream)
 
 class StandardInput final : public Source {
 public:
-    explicit StandardInput(bool atTerminal) : typed(atTerminal) {}
+    // Without SA_RESTART, fg makes a read that waits for typing return, so that the question can
+    // be asked again.
+    explicit StandardInput(bool atTerminal) : typed(atTerminal)
+    {
+        struct sigaction action{};
+        action.sa_handler = noteContinued;
+        (void)sigemptyset(&action.sa_mask);
+        if (typed) {
+            (void)sigaction(SIGCONT, &action, nullptr);
+        }
+    }
 
     // A terminal is read one byte at a time, so that the program takes no typed line beyond those
     // it reads. In raw mode or after stty -icanon, one read could bring several lines typed ahead.
@@ -71,6 +90,13 @@ Source& standardInput(bool atTerminal)
 {
     static StandardInput input(atTerminal);
     return input;
+}
+
+bool takeContinued()
+{
+    const bool was = continued != 0;
+    continued = 0;
+    return was;
 }
 
 void watchCtrlC() {}

@@ -119,6 +119,11 @@ Source& standardInput(bool atTerminal)
     return input;
 }
 
+bool takeContinued()
+{
+    return false;
+}
+
 void watchCtrlC()
 {
     (void)SetConsoleCtrlHandler(endOnCtrlC, TRUE);
