@@ -2,6 +2,7 @@
 #include "reader.hpp"
 
 #include <csignal>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -44,7 +45,20 @@ public:
     // it reads. In raw mode or after stty -icanon, one read could bring several lines typed ahead.
     std::ptrdiff_t read(char* buffer, std::size_t size) override
     {
-        return ::read(STDIN_FILENO, buffer, typed ? 1 : size);
+        std::ptrdiff_t got = ::read(STDIN_FILENO, buffer, typed ? 1 : size);
+        // After stty -icanon min 0 a read that times out brings nothing, which is no end of input:
+        // the program waits for typing, and ends at a hang-up.
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        while (got == 0 && typed && !canonical()) {
+            if (poll(&input, 1, -1) < 0) {
+                return -1;
+            }
+            if (input.revents != POLLIN) {
+                return 0;
+            }
+            got = ::read(STDIN_FILENO, buffer, 1);
+        }
+        return got;
     }
 
     long waiting() override
