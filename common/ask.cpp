@@ -30,6 +30,9 @@ struct Dialog {
     bool endSeen = false;        // what the end of input showed is accounted for
     bool lineAnswered = false;   // an answer came from the typed line being read
     int count = 0;               // the count taken, to know the last element
+    std::string_view head;       // the prompt being asked: head, then for an element i and tail
+    int i = countIndex;
+    std::string_view tail;
 };
 
 Dialog dialog;
@@ -172,6 +175,18 @@ void startText(bool again)
     }
 }
 
+// Writes the prompt being asked, without flushing it.
+void putPrompt()
+{
+    put(dialog.head);
+    if (dialog.i != countIndex) {
+        std::array<char, 11> digits{}; // "2147483647"
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), dialog.i).ptr;
+        put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+        put(dialog.tail);
+    }
+}
+
 // Writes the prompt without flushing it. Returns the input's position up to which the screen
 // showed the typing before the prompt: at a POSIX terminal all that has arrived, since it echoes
 // typing as it arrives; at a Windows console what has been read, since it echoes a line when it is
@@ -179,14 +194,22 @@ void startText(bool again)
 std::int64_t writePrompt(std::string_view head, int i, std::string_view tail, bool again)
 {
     startText(again);
-    put(head);
-    if (i != countIndex) {
-        std::array<char, 11> digits{}; // "2147483647"
-        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), i).ptr;
-        put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
-        put(tail);
-    }
+    dialog.head = head;
+    dialog.i = i;
+    dialog.tail = tail;
+    putPrompt();
     return dialog.shown;
+}
+
+// After Ctrl-Z and fg the terminal has dropped the line being typed and the shell has written its
+// job line: the question goes again on a line of its own, with what was read of its answer.
+void askAgainIfContinued()
+{
+    if (takeContinued() && dialog.streams.showsPrompts) {
+        putPrompt();
+        put(dialog.input->readSince(dialog.shown));
+        (void)flushOutput();
+    }
 }
 
 void writeRefusal(const Scanned& scanned, int i, int capacity)
@@ -269,6 +292,7 @@ void startDialog(const char* program, const Streams& streams, Reader& input)
     dialog.program = program;
     dialog.streams = streams;
     dialog.input = &input;
+    input.afterSignal = askAgainIfContinued;
 }
 
 bool ask(int& l, std::string_view prompt, int capacity)

@@ -3,7 +3,7 @@
 class Source;
 
 // What the program asks of the operating system: the build compiles console_posix.cpp or
-// console_windows.cpp, the only code that differs between platforms but for one inline below.
+// console_windows.cpp, the only code that differs between platforms.
 
 // Where the standard streams go.
 struct Streams {
@@ -23,6 +23,10 @@ Streams findStreams();
 // console one typed line per read, so that the lines after the last answer stay for the shell.
 Source& standardInput(bool atTerminal);
 
+// True once after the program was continued (SIGCONT, as fg sends after Ctrl-Z) while standard
+// input is a POSIX terminal, which has then dropped the line being typed; always false on Windows.
+bool takeContinued();
+
 // At a Windows console, makes Ctrl-C end the program with STATUS_CONTROL_C_EXIT, as it ends other
 // console programs there. Elsewhere the terminal's signal ends the program.
 void watchCtrlC();
@@ -34,14 +38,7 @@ bool ownConsoleWindow();
 // True if standard error is a Windows console whose cursor stands at a line's start, where the
 // console puts it as soon as a text fills the line's last column. POSIX terminals hold the cursor
 // in that column until the next character comes, so there it is false without asking.
-#ifdef _WIN32
 bool errorCursorAtLineStart();
-#else
-inline bool errorCursorAtLineStart()
-{
-    return false;
-}
-#endif
 
 // Keeps such a window open until its user presses Enter, asking on a line of its own (atLineStart
 // tells whether the cursor stands at a line start).

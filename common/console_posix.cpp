@@ -1,12 +1,22 @@
 #include "console.hpp"
 #include "reader.hpp"
 
+#include <csignal>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// Set by the handler of SIGCONT; part of the program's global state.
+volatile std::sig_atomic_t continued = 0;
+
+void noteContinued(int /*signal*/)
+{
+    continued = 1;
+}
 
 // True if both streams are one terminal.
 bool sameTerminal(int stream, int other)
@@ -19,13 +29,36 @@ bool sameTerminal(int stream, int other)
 
 class StandardInput final : public Source {
 public:
-    explicit StandardInput(bool atTerminal) : typed(atTerminal) {}
+    // Without SA_RESTART, fg makes a read that waits for typing return, so that the question can
+    // be asked again.
+    explicit StandardInput(bool atTerminal) : typed(atTerminal)
+    {
+        struct sigaction action{};
+        action.sa_handler = noteContinued;
+        (void)sigemptyset(&action.sa_mask);
+        if (typed) {
+            (void)sigaction(SIGCONT, &action, nullptr);
+        }
+    }
 
     // A terminal is read one byte at a time, so that the program takes no typed line beyond those
     // it reads. In raw mode or after stty -icanon, one read could bring several lines typed ahead.
     std::ptrdiff_t read(char* buffer, std::size_t size) override
     {
-        return ::read(STDIN_FILENO, buffer, typed ? 1 : size);
+        std::ptrdiff_t got = ::read(STDIN_FILENO, buffer, typed ? 1 : size);
+        // After stty -icanon min 0 a read that times out brings nothing, which is no end of input:
+        // the program waits for typing, and ends at a hang-up.
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        while (got == 0 && typed && !canonical()) {
+            if (poll(&input, 1, -1) < 0) {
+                return -1;
+            }
+            if (input.revents != POLLIN) {
+                return 0;
+            }
+            got = ::read(STDIN_FILENO, buffer, 1);
+        }
+        return got;
     }
 
     long waiting() override
@@ -91,4 +124,16 @@ bool ownConsoleWindow()
     return false;
 }
 
+bool errorCursorAtLineStart()
+{
+    return false;
+}
+
 void holdWindow(bool /*atLineStart*/) {}
+
+bool takeContinued()
+{
+    const bool was = continued != 0;
+    continued = 0;
+    return was;
+}

@@ -116,6 +116,11 @@ Source& standardInput(bool atTerminal)
     return input;
 }
 
+bool takeContinued()
+{
+    return false;
+}
+
 void watchCtrlC()
 {
     (void)SetConsoleCtrlHandler(endOnCtrlC, TRUE);

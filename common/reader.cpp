@@ -49,26 +49,18 @@ bool Reader::endsInOpenWord() const
     return at != stop && !reachedEnd && (before == end || isSpace(before));
 }
 
-bool Reader::readMore()
-{
-    char* const blockEnd = block.data() + block.size();
-    if (stop == blockEnd) {
-        return false;
-    }
-    const std::ptrdiff_t got = source->read(stop, static_cast<std::size_t>(blockEnd - stop));
-    if (got <= 0) {
-        noteEnd(got);
-        return true;
-    }
-    stop += got;
-    return true;
-}
-
 bool Reader::atCutTyping() const
 {
     const int last = lastRead();
     return next == stop && last != end && !isLineEnd(last) && source->waiting() == 0 &&
            source->canonical();
+}
+
+std::string_view Reader::readSince(std::int64_t from) const
+{
+    const std::int64_t read = stop - block.data();
+    const std::int64_t start = std::clamp<std::int64_t>(from - takenBefore, 0, read);
+    return {block.data() + start, static_cast<std::size_t>(read - start)};
 }
 
 long Reader::waiting() const
@@ -114,12 +106,30 @@ int Reader::refill()
     if (reachedEnd) {
         return end;
     }
-    emptyBlock();
-    const std::ptrdiff_t got = source->read(block.data(), block.size());
+    // A typed line stays in the block up to its line end, so that the screen can be given it again.
+    if (stop == block.data() + block.size() || isLineEnd(lastRead())) {
+        emptyBlock();
+    }
+    return readMore() ? static_cast<unsigned char>(*next) : end;
+}
+
+bool Reader::readMore()
+{
+    const auto room = static_cast<std::size_t>(block.data() + block.size() - stop);
+    if (room == 0) {
+        return false;
+    }
+    std::ptrdiff_t got = source->read(stop, room);
+    // A read that a signal interrupted is no failure: it is made again.
+    for (; got < 0 && errno == EINTR; got = source->read(stop, room)) {
+        if (afterSignal != nullptr) {
+            afterSignal();
+        }
+    }
     if (got <= 0) {
         noteEnd(got);
-        return end;
+        return false;
     }
-    stop = block.data() + got;
-    return static_cast<unsigned char>(*next);
+    stop += got;
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // White space as formatted extraction in the classic locale knows it: blank, \t \n \v \f \r.
 inline bool isSpace(int ch)
@@ -68,6 +69,9 @@ class Reader {
 public:
     static constexpr int end = -1; // what peek gives at the end of input or after a failed read
 
+    // If set, called before a read that a signal interrupted is made again.
+    void (*afterSignal)() = nullptr;
+
     // Reads from source from now on, starting at its next byte.
     void readFrom(Source& from);
 
@@ -107,6 +111,10 @@ public:
         return stop - next;
     }
 
+    // What was read from the input's position from on, as far as the block holds it: a typed line
+    // stays there up to its line end.
+    [[nodiscard]] std::string_view readSince(std::int64_t from) const;
+
     // How many characters wait in the source to be read, also after the end of input: at a terminal
     // they are typing that the screen shows.
     [[nodiscard]] long waiting() const;
@@ -123,8 +131,8 @@ public:
     // sign or digits after a blank, or at the input's start.
     [[nodiscard]] bool endsInOpenWord() const;
 
-    // Reads on without taking anything, waiting for at least one byte or the end of input. Returns
-    // false, reading nothing, if the block is full.
+    // Reads on without taking anything, waiting for at least one byte. Returns false once the input
+    // has ended or a read has failed, or if the block is full.
     bool readMore();
 
     // True if Ctrl-D cut the typing short at a terminal in canonical mode: all that was read is

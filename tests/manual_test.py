@@ -20,7 +20,7 @@ TEXTS = [
     '"nr elem = "', '"v[1] = "', '"v[2] = "', '"vector is "', '"Max is "',
     '"Press Enter to close this window."',
     "PROG: nr elem must be from 1 to CAP, got N",
-    'PROG: WHAT: not an integer: "TOKEN"',
+    'PROG: WHAT: not an integer: "TOKEN"', 'not an integer: "\\x04"',
     "PROG: WHAT: out of range (-2147483648 to 2147483647)",
     "PROG: WHAT: unexpected end of input",
     "PROG: WHAT: read error: REASON",

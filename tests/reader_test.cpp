@@ -146,6 +146,65 @@ TEST(Reader, SeesWhereCtrlDCutTheTypingShort)
     EXPECT_EQ(input.peek(), 'd');
 }
 
+// Read one byte per read, as a terminal is, the typed line stays in the block up to its line end.
+TEST(Reader, KeepsTheTypedLineUpToItsLineEnd)
+{
+    TestInput source({"12", " 3\n", "45"}, 1);
+    Reader input;
+    input.readFrom(source);
+    EXPECT_EQ(skipRun(input, Run::digits), ' ');
+    EXPECT_EQ(input.readSince(0), "12 ");
+    EXPECT_EQ(input.readSince(1), "2 ");
+    EXPECT_EQ(input.readSince(9), "");
+    EXPECT_EQ(skipRun(input, Run::blanks), '3');
+    EXPECT_EQ(skipRun(input, Run::digits), '\n');
+    EXPECT_EQ(input.readSince(1), "2 3\n");
+    input.take();
+    EXPECT_EQ(input.peek(), '4');
+    EXPECT_EQ(input.readSince(0), "4"); // the block starts anew after a line end
+    EXPECT_EQ(input.position(), 5);
+}
+
+// A source whose reads a signal interrupts, as many times as left says, before they bring text.
+class Interrupted : public TestInput {
+public:
+    using TestInput::TestInput;
+
+    std::ptrdiff_t read(char* buffer, std::size_t size) override
+    {
+        if (left > 0) {
+            left--;
+            errno = EINTR;
+            return -1;
+        }
+        return TestInput::read(buffer, size);
+    }
+
+    int left = 0;
+};
+
+int signalsSeen = 0;
+
+// A read that a signal interrupted is no failure: it is made again, after the hook, each time,
+// also in reading ahead.
+TEST(Reader, ReadsAgainAfterASignal)
+{
+    Interrupted source({"7 8\n"}, 1);
+    Reader input;
+    input.readFrom(source);
+    signalsSeen = 0;
+    input.afterSignal = [] { signalsSeen++; };
+    source.left = 2;
+    EXPECT_EQ(input.peek(), '7');
+    EXPECT_EQ(signalsSeen, 2);
+    source.left = 1;
+    EXPECT_EQ(input.readLineAhead(), 0);
+    EXPECT_EQ(signalsSeen, 3);
+    EXPECT_EQ(input.held(), 4); // "7 8\n"
+    EXPECT_EQ(input.error(), 0);
+    EXPECT_FALSE(input.ended());
+}
+
 // Reads that fail, and notes what is given back.
 class Failing : public Source {
 public:

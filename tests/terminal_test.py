@@ -14,7 +14,8 @@ only once the prompt that asks for it has appeared, or types ahead before the pr
 (as pasted lines, or as a shell in raw mode leaves them), and then compares the whole screen (the
 echoed typing, the prompts and the error lines that reach it), the bytes that went to each pipe,
 the exit status, and what the program left in the terminal's queue for the shell that reads it
-next.
+next. A scenario may also type nothing for a while, watching that the program neither ends, nor
+writes, nor reads again and again meanwhile, or hang up the terminal.
 """
 import fcntl
 import os
@@ -33,6 +34,19 @@ WAIT_SECONDS = 20.0
 EOF_KEY = "\x04"  # Ctrl-D
 ERASE_KEY = "\x7f"  # Backspace, which the terminal echoes as a step back over a blank
 
+# Reads that a program may make while nobody types: a few that time out, but no loop.
+MOST_READS_IN_PAUSE = 10
+
+
+class Pause:
+    """A step that types nothing for seconds."""
+
+    def __init__(self, seconds):
+        self.seconds = seconds
+
+
+HANG_UP = object()  # a step that closes the terminal's other side, as a closed window does
+
 SCREEN = "screen"  # a stream on the terminal
 PIPE = "pipe"  # a stream sent elsewhere
 OTHER_TERMINAL = "other terminal"  # a stream on a terminal that no typing reaches
@@ -42,20 +56,23 @@ class Scenario:
     """program: the program's name. streams: where standard output and standard error go.
     ahead: typed before the program starts; raw_ahead types it while the terminal is in raw mode,
     as type-ahead arrives while a shell still holds the terminal. noncanonical: the terminal is in
-    non-canonical mode (stty -icanon) from the start, each read bringing what has arrived; keep_cr:
-    it passes a typed CR on as it is (stty -icrnl); echo: the terminal echoes typing (unless
-    stty -echo); piped: standard input is a pipe that holds this text instead. steps: what must have appeared on
-    standard output since the last step, then what is typed. screen, stdout, stderr: what the
+    non-canonical mode (stty -icanon) from the start, each read bringing what has arrived; timeout:
+    it is, with min 0 and time TIMEOUT (stty -icanon min 0 time TIMEOUT, in tenths of a second), so
+    that a read with nothing typed brings nothing after that time; keep_cr: it passes a typed CR on
+    as it is (stty -icrnl); echo: the terminal echoes typing (unless stty -echo); piped: standard
+    input is a pipe that holds this text instead. steps: what must have appeared on standard output
+    since the last step, then what is typed, a Pause or HANG_UP. screen, stdout, stderr: what the
     screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
     waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
                  streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False,
-                 keep_cr=False, echo=True, piped=None):
+                 keep_cr=False, timeout=None, echo=True, piped=None):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
-        self.left, self.noncanonical, self.keep_cr = left, noncanonical, keep_cr
+        self.left, self.keep_cr, self.timeout = left, keep_cr, timeout
+        self.noncanonical = noncanonical or timeout is not None
         self.echo, self.piped = echo, piped
 
 
@@ -347,6 +364,24 @@ SCENARIOS = [
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
              "nr elem = \nheapmax: nr elem: unexpected end of input\n", 1),
+    # After stty -icanon min 0 a read with nothing typed brings nothing, which is no end of input;
+    # a hang-up is.
+    Scenario("typing after three seconds, stty -icanon min 0 time 10", "stackmax",
+             [("nr elem = ", Pause(3)), ("", "1\r"), ("v[1] = ", "5\r")],
+             "nr elem = 1\nv[1] = 5\nvector is 5 \nMax is 5", 0, timeout=10),
+    Scenario("a number typed before and after a pause, stty -icanon min 0 time 0", "stackmax",
+             [("nr elem = ", "1\r"), ("v[1] = ", "4"), ("", Pause(1)), ("", "2\r")],
+             "nr elem = 1\nv[1] = 42\nvector is 42 \nMax is 42", 0, timeout=0),
+    Scenario("a hang-up ends the input, stty -icanon min 0 time 0", "stackmax",
+             [("nr elem = ", "1\r"), ("v[1] = ", HANG_UP)],
+             "nr elem = 1\nv[1] = ", 1, stderr="stackmax: v[1]: unexpected end of input\n",
+             streams=STDERR_AWAY, timeout=0),
+    # After stty -icanon, Ctrl-D is a character like any other.
+    Scenario("Ctrl-D refused as a character, non-canonical", "stackmax",
+             [("nr elem = ", EOF_KEY + "\r"),
+              ('stackmax: nr elem: not an integer: "\\x04"\nnr elem = ', "1 5\r")],
+             'nr elem = ^D\nstackmax: nr elem: not an integer: "\\x04"\nnr elem = 1 5\n'
+             "v[1] = vector is 5 \nMax is 5", 0, noncanonical=True),
 ]
 
 
@@ -376,14 +411,17 @@ class Reader:
             self.pump(0.2)
 
 
-def prefixes(expected, steps, echoed):
+def prefixes(expected, steps, echoed, canonical):
     """What must have appeared before each step's answer is typed: the expected text up to the end
     of that step's prompt, found after the previous one (followed by its echo, where typing shows
-    there: the terminal takes a typed CR for a line end)."""
+    there: the terminal takes a typed CR for a line end, and shows Ctrl-D only where it is no end
+    of input)."""
     at = 0
     for shows, typed in steps:
-        echo = (typed.replace(EOF_KEY, "").replace("\r", "\n").replace(ERASE_KEY, "\b \b")
-                if echoed and typed else "")
+        echo = ""
+        if echoed and isinstance(typed, str):
+            echo = (typed.replace(EOF_KEY, "" if canonical else "^D").replace("\r", "\n")
+                    .replace(ERASE_KEY, "\b \b"))
         seen = shows + echo
         at = expected.index(seen, at) + len(shows)
         yield expected[:at].encode()
@@ -405,6 +443,41 @@ def wait_for(readers, watched, prefix):
     return False
 
 
+def pause(proc, readers, watched, expected, seconds):
+    """Types nothing for seconds. Gives what went wrong meanwhile, or None: the program ended, wrote
+    what the expected text does not hold, or read again and again, as a loop would."""
+    before = read_calls(proc.pid)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for reader in readers:
+            reader.pump(0.02)
+        if proc.poll() is not None:
+            return f"the program ended while nobody typed, with {watched.data!r}"
+        data = watched.data.replace(b"\r\n", b"\n")
+        if not expected.startswith(data.removesuffix(b"\r")):
+            return f"the program wrote while nobody typed: got {watched.data!r}"
+    reads = read_calls(proc.pid) - before
+    if reads > MOST_READS_IN_PAUSE:
+        return f"while nobody typed, the program read {reads} times"
+    return None
+
+
+def read_calls(pid):
+    """How many reads the process has made so far."""
+    with open(f"/proc/{pid}/io") as io:
+        return int(io.read().split("syscr:")[1].split()[0])
+
+
+def wait_until_asleep(pid):
+    """Waits until the process sleeps, as it does while waiting for typing."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        with open(f"/proc/{pid}/stat") as stat:
+            if stat.read().rsplit(")", 1)[1].split()[0] == "S":
+                return
+        time.sleep(0.001)
+
+
 def type_ahead(master, slave, text, raw):
     """Types text before the program starts, with the terminal in raw mode where asked."""
     saved = termios.tcgetattr(slave)
@@ -422,6 +495,8 @@ def run(command, scenario):
     if scenario.noncanonical:
         mode[3] &= ~termios.ICANON
         mode[6][termios.VMIN], mode[6][termios.VTIME] = 1, 0
+    if scenario.timeout is not None:
+        mode[6][termios.VMIN], mode[6][termios.VTIME] = 0, scenario.timeout
     if scenario.keep_cr:
         mode[0] &= ~termios.ICRNL
     if not scenario.echo:
@@ -448,12 +523,24 @@ def run(command, scenario):
     expected = scenario.stdout if stdout else scenario.screen
     failure = None
     echoed = not stdout and scenario.echo
-    for (_, typed), prefix in zip(scenario.steps, prefixes(expected, scenario.steps, echoed)):
+    hung_up = False
+    steps = zip(scenario.steps,
+                prefixes(expected, scenario.steps, echoed, not scenario.noncanonical))
+    for (_, typed), prefix in steps:
         if not wait_for(readers, watched, prefix):
             failure = f"waited for {prefix!r}, got {watched.data!r}"
             proc.kill()  # it waits for keys that will not come
             break
-        if typed is not None:
+        if isinstance(typed, Pause):
+            failure = pause(proc, readers, watched, expected.encode(), typed.seconds)
+            if failure:
+                proc.kill()
+                break
+        elif typed is HANG_UP:
+            wait_until_asleep(proc.pid)
+            os.close(master)
+            hung_up = screen.ended = True
+        elif typed is not None:
             os.write(master, typed.encode())
     try:
         status = proc.wait(WAIT_SECONDS)
@@ -461,11 +548,12 @@ def run(command, scenario):
         proc.kill()
         status = proc.wait()
         failure = failure or "the program did not end"
-    left = queued(slave)
+    left = "" if hung_up else queued(slave)
     os.close(slave)
     for reader in readers:
         reader.drain()
-    os.close(master)
+    if not hung_up:
+        os.close(master)
     os.close(other_master)
 
     def text(reader):
