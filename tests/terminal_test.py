@@ -242,6 +242,14 @@ SCENARIOS = [
     Scenario("Ctrl-D after the last number, standard output elsewhere", "stackmax",
              [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY + EOF_KEY)],
              "1\n5\n", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", streams=STDOUT_AWAY),
+    # The echo line goes to the file, so nothing of the program's follows the cut typing on the
+    # screen: the next typing continues its line.
+    Scenario("Ctrl-D after the first run's last number, standard output elsewhere", "heapmax",
+             [("nr elem = ", "1\n"), ("v[1] = ", "5 " + EOF_KEY), ("nr elem = ", "1\n"),
+              ("v[1] = ", "6\n"), ("nr elem = ", "1\n"), ("v[1] = ", "7\n")],
+             "1\n5 1\n6\n1\n7\n", 0,
+             stdout="nr elem = v[1] = vector is 5 \nMax is 5nr elem = v[1] = vector is 6 \n"
+             "Max is 6nr elem = v[1] = vector is 7 \nMax is 7", streams=STDOUT_AWAY),
     Scenario("a line cut short by Ctrl-D, typed ahead, standard output elsewhere", "stackmax",
              [("nr elem = v[1] = ", None)],
              "0\n1\nstackmax: nr elem must be from 1 to 100, got 0\n"
