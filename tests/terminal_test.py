@@ -83,9 +83,10 @@ SCENARIOS = [
              stderr='stackmax: v[2]: not an integer: "x"\n', streams=ON_PIPES),
     Scenario("token glued to a number refused whole", "stackmax",
              [("nr elem = ", "12abc\n"), ("nr elem = ", "1\n"), ("v[1] = ", "3.5\n"),
-              ("v[1] = ", "-7\n")],
+              ("v[1] = ", "007x\n"), ("v[1] = ", "-7\n")],
              'nr elem = 12abc\nstackmax: nr elem: not an integer: "12abc"\nnr elem = 1\n'
-             'v[1] = 3.5\nstackmax: v[1]: not an integer: "3.5"\nv[1] = -7\nvector is -7 \n'
+             'v[1] = 3.5\nstackmax: v[1]: not an integer: "3.5"\n'
+             'v[1] = 007x\nstackmax: v[1]: not an integer: "007x"\nv[1] = -7\nvector is -7 \n'
              "Max is -7", 0),
     Scenario("Ctrl-D at a prompt ends at once", "stackmax",
              [("nr elem = ", "2\n"), ("v[1] = ", "4\n"), ("v[2] = ", EOF_KEY)],
