@@ -16,6 +16,7 @@ echoed typing, the prompts and the error lines that reach it), the bytes that we
 the exit status, and what the program left in the terminal's queue for the shell that reads it
 next.
 """
+import errno
 import fcntl
 import os
 import pty
@@ -42,18 +43,20 @@ class Scenario:
     ahead: typed before the program starts; raw_ahead types it while the terminal is in raw mode,
     as type-ahead arrives while a shell still holds the terminal. noncanonical: the terminal is in
     non-canonical mode (stty -icanon) from the start, each read bringing what has arrived; keep_cr:
-    it passes a typed CR on as it is (stty -icrnl). steps: what must have appeared on
+    it passes a typed CR on as it is (stty -icrnl); nonblocking: the terminal is set non-blocking,
+    as another program at it may leave it, so that a read with nothing typed fails. steps: what must have appeared on
     standard output since the last step, then what is typed. screen, stdout, stderr: what the
     screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
     waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
                  streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False,
-                 keep_cr=False):
+                 keep_cr=False, nonblocking=False):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
         self.left, self.noncanonical, self.keep_cr = left, noncanonical, keep_cr
+        self.nonblocking = nonblocking
 
 
 ON_PIPES = (PIPE, PIPE)
@@ -95,6 +98,12 @@ SCENARIOS = [
              [("nr elem = ", "2\n"), ("v[1] = ", "4\n"), ("v[2] = ", EOF_KEY)],
              "2\n4\n", 1, stdout="nr elem = v[1] = v[2] = ",
              stderr="stackmax: v[2]: unexpected end of input\n", streams=ON_PIPES),
+    # With both streams elsewhere nothing of the program's is on the screen: the typing that
+    # Ctrl-D cut short stays the last thing there, with no line end after it.
+    Scenario("Ctrl-D after the last number, through pipes", "stackmax",
+             [("nr elem = ", "1 5" + EOF_KEY + EOF_KEY)],
+             "1 5", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", stderr="",
+             streams=ON_PIPES),
     Scenario("count out of capacity asked again, then the three runs", "heapmax",
              [("nr elem = ", "11\n"), ("nr elem = ", "3\n"), ("v[1] = ", "4\n"),
               ("v[2] = ", "9\n"), ("v[3] = ", "2\n"), ("nr elem = ", "2 5 1\n"),
@@ -113,6 +122,12 @@ SCENARIOS = [
              'nr elem = 5\n1\n2\nx\n3\n4\n5\nv[1] = v[2] = v[3] = \n'
              'stackmax: v[3]: not an integer: "x"\nv[3] = v[4] = v[5] = vector is 1 2 3 4 5 \n'
              "Max is 5", 0),
+    # A last pasted line without its line end is not handed over in canonical mode, so the
+    # program cannot see it on the screen; the manual's example.
+    Scenario("a last pasted line without its line end", "heapmax",
+             [("nr elem = ", "x\n3 4"), ('"x"\nnr elem = ', EOF_KEY + EOF_KEY)],
+             'nr elem = x\n3 4heapmax: nr elem: not an integer: "x"\nnr elem = \nv[1] = v[2] = \n'
+             "heapmax: v[2]: unexpected end of input\n", 1),
     Scenario("a count above the capacity pasted with the rest", "heapmax",
              [("Max is 7", None)],
              "11\n1\n5\n1\n6\n1\n7\nnr elem = \nheapmax: nr elem must be from 1 to 10, got 11\n"
@@ -229,6 +244,14 @@ SCENARIOS = [
              [("Max is 5", None)],
              "1^J5^JNEXT^Jnr elem = v[1] = vector is 5 \nMax is 5", 0, ahead="1\n5\nNEXT\n",
              noncanonical=True, left="NEXT\n"),
+    # Keys typed one at a time after stty -icanon: the program ends with its last answer, and what
+    # is typed after it on the same line is the shell's; the manual's example.
+    Scenario("typing after the last answer, non-canonical", "heapmax",
+             [("nr elem = ", "1 "), ("v[1] = ", "5 "), ("nr elem = ", "1 "), ("v[1] = ", "6 "),
+              ("nr elem = ", "1 "), ("v[1] = ", "7 "), ("Max is 7", "echo LEAK")],
+             "nr elem = 1 \nv[1] = 5 \nvector is 5 \nMax is 5nr elem = 1 \nv[1] = 6 \n"
+             "vector is 6 \nMax is 6nr elem = 1 \nv[1] = 7 \nvector is 7 \nMax is 7echo LEAK", 0,
+             noncanonical=True, left="echo LEAK"),
     # Typing that Ctrl-D cuts short, whatever it holds: what the program writes next starts a
     # screen line of its own, once.
     Scenario("Ctrl-D after two numbers typed on the count's line", "stackmax",
@@ -243,8 +266,11 @@ SCENARIOS = [
     Scenario("Ctrl-D after the last number, standard output elsewhere", "stackmax",
              [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY + EOF_KEY)],
              "1\n5\n", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", streams=STDOUT_AWAY),
-    # The echo line goes to the file, so nothing of the program's follows the cut typing on the
-    # screen: the next typing continues its line.
+    # The prompts and the echo line go to the file, so nothing of the program's follows the cut
+    # typing on the screen: the next typing continues its line.
+    Scenario("Ctrl-D after the count and a blank, standard output elsewhere", "stackmax",
+             [("nr elem = ", "1 " + EOF_KEY), ("v[1] = ", "5\n")],
+             "1 5\n", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", streams=STDOUT_AWAY),
     Scenario("Ctrl-D after the first run's last number, standard output elsewhere", "heapmax",
              [("nr elem = ", "1\n"), ("v[1] = ", "5 " + EOF_KEY), ("nr elem = ", "1\n"),
               ("v[1] = ", "6\n"), ("nr elem = ", "1\n"), ("v[1] = ", "7\n")],
@@ -289,6 +315,16 @@ SCENARIOS = [
              [("nr elem = ", "1 " + EOF_KEY), ("v[1] = ", "\n"), ("", EOF_KEY)],
              "nr elem = 1 \nv[1] = \n", 1, stderr="stackmax: v[1]: unexpected end of input\n",
              streams=STDERR_AWAY),
+    # A read that fails at a terminal ends the program with its reason, on a screen line of its
+    # own; with standard error elsewhere the prompt's screen line is ended for the shell.
+    Scenario("a failed read at the first prompt, standard error elsewhere", "stackmax",
+             [("nr elem = ", None)], "nr elem = \n", 1,
+             stderr="stackmax: nr elem: read error: " + os.strerror(errno.EAGAIN) + "\n",
+             streams=STDERR_AWAY, nonblocking=True),
+    Scenario("a failed read after lines typed ahead", "stackmax",
+             [("v[2] = ", None)],
+             "2 4\nnr elem = v[1] = v[2] = \nstackmax: v[2]: read error: "
+             + os.strerror(errno.EAGAIN) + "\n", 1, ahead="2 4\n", nonblocking=True),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
@@ -372,6 +408,8 @@ def run(command, scenario):
     termios.tcsetattr(slave, termios.TCSANOW, mode)
     if scenario.ahead:
         type_ahead(master, slave, scenario.ahead, scenario.raw_ahead)
+    if scenario.nonblocking:
+        fcntl.fcntl(slave, fcntl.F_SETFL, fcntl.fcntl(slave, fcntl.F_GETFL) | os.O_NONBLOCK)
     other_master, other_slave = pty.openpty()
     to = {SCREEN: slave, PIPE: subprocess.PIPE, OTHER_TERMINAL: other_slave}
     out_to, err_to = (to[where] for where in scenario.streams)
