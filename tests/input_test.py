@@ -1,7 +1,8 @@
 """Gives a program standard inputs that show how it reads: a file that two programs read in turn,
 what the last answer, refused or long, leaves of a file for its next reader, long runs of blanks
-and of leading zeros that span many of its reads, a device without end, on Windows Ctrl-Z in a
-file and in a pipe, and on Linux a file that accepts only some read sizes.
+and of leading zeros that span many of its reads, also up to the input's end, a device without
+end, on Windows Ctrl-Z in a file and in a pipe, and on Linux a file that accepts only some read
+sizes.
 
     input_test.py COMMAND...
 
@@ -109,6 +110,31 @@ def long_runs(command, program):
     return failures
 
 
+def runs_to_the_end(command, program):
+    """Runs of blanks, zeros and digits that go on to the end of the input, over many reads: the
+    last read brings fewer bytes than the one before, and the run ends where it ends."""
+    asked = b"nr elem = v[1] = "
+    zero = asked + b"vector is 0 \nMax is 0"
+    after_zero = (zero, b"") if program == "stackmax" else \
+        (zero + b"nr elem = ", b"heapmax: nr elem: unexpected end of input\n")
+    cases = [
+        (b"1" + b" " * LONG, asked, f"{program}: v[1]: unexpected end of input\n".encode()),
+        (b"1 -" + b"0" * LONG, *after_zero),
+        (b"1 1" + b"0" * LONG, asked,
+         f"{program}: v[1]: out of range (-2147483648 to 2147483647)\n".encode()),
+    ]
+    failures = []
+    for typed, expected_out, expected_err in cases:
+        with tempfile.TemporaryFile() as given:
+            given.write(typed)
+            given.seek(0)
+            out, err, status, _ = run(command, given)
+        if (out, err, status) != (expected_out, expected_err, 1 if expected_err else 0):
+            failures.append(f"{typed[:12]!r}... to the end: {out[-60:]!r}, {err!r}, "
+                            f"status {status}")
+    return failures
+
+
 def endless_zeros(command, program):
     """A device that gives NUL bytes without end is no console: its first token is refused."""
     if not os.path.exists("/dev/zero"):
@@ -187,7 +213,8 @@ def read_size(command, program):
 def main():
     command = sys.argv[1:]
     program = os.path.basename(command[-1]).split(".")[0]
-    checks = (in_turn, left_for_the_next_reader, long_runs, endless_zeros, ctrl_z, read_size)
+    checks = (in_turn, left_for_the_next_reader, long_runs, runs_to_the_end, endless_zeros, ctrl_z,
+              read_size)
     failures = [failure for check in checks for failure in check(command, program)]
     for failure in failures:
         print(f"{program}: {failure}", file=sys.stderr)
