@@ -44,10 +44,10 @@ class Scenario:
     as type-ahead arrives while a shell still holds the terminal. noncanonical: the terminal is in
     non-canonical mode (stty -icanon) from the start, each read bringing what has arrived; keep_cr:
     it passes a typed CR on as it is (stty -icrnl); nonblocking: the terminal is set non-blocking,
-    as another program at it may leave it, so that a read with nothing typed fails. steps: what must have appeared on
-    standard output since the last step, then what is typed. screen, stdout, stderr: what the
-    screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
-    waits in the terminal's queue once the program has ended."""
+    as another program at it may leave it, so that a read with nothing typed fails. steps: what
+    must have appeared on standard output since the last step, then what is typed. screen,
+    stdout, stderr: what the screen shows and what each pipe holds at the end (None for a stream
+    on the screen). left: what waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
                  streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False,
@@ -159,6 +159,11 @@ SCENARIOS = [
               ('v[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = ', "4\n")],
              'nr elem = 1 x\nv[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = 4\n'
              "vector is 4 \nMax is 4", 0),
+    Scenario("an answer after a bad one, cut short by Ctrl-D, is dropped with it", "stackmax",
+             [("nr elem = ", "2 x 4" + EOF_KEY),
+              ('v[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = ', "5\n"), ("v[2] = ", "6\n")],
+             'nr elem = 2 x 4\nv[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = 5\nv[2] = 6\n'
+             "vector is 5 6 \nMax is 6", 0),
     Scenario("a count out of capacity cut short by Ctrl-D, standard error elsewhere", "stackmax",
              [("nr elem = ", "0 " + EOF_KEY), ("\nnr elem = ", "1 5\n")],
              "nr elem = 0 \nnr elem = 1 5\nv[1] = vector is 5 \nMax is 5", 0,
