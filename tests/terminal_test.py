@@ -220,6 +220,10 @@ SCENARIOS = [
              [("Max is 5", None)],
              "nr elem = v[1] = v[2] = vector is 4 5 \nMax is 5", 0, ahead="2\r\n4\r\n5\r\n",
              raw_ahead=True, left="\n"),
+    # An empty line pasted with the answers asks nothing again, also as the paste's last line.
+    Scenario("an empty line pasted last", "stackmax",
+             [("nr elem = ", "2\n5\n\n"), ("v[2] = ", "6\n")],
+             "nr elem = 2\n5\n\nv[1] = v[2] = 6\nvector is 5 6 \nMax is 6", 0),
     # Pasted CR LF line ends arrive as two line ends each: the empty lines ask nothing again.
     # The last one stays: the program cannot look at a line that it has not begun without
     # taking it.
