@@ -38,15 +38,32 @@ long Reader::readLineAhead()
 
 bool Reader::endsInOpenWord() const
 {
-    const char* at = stop;
-    while (at != next && isDigit(at[-1])) {
-        at--;
+    if (reachedEnd || next == stop || isSpace(stop[-1])) {
+        return false;
     }
-    if (at != next && (at[-1] == '-' || at[-1] == '+')) {
-        at--;
+    const char* line = stop;
+    while (line != next && !isLineEnd(line[-1])) {
+        line--;
     }
-    const int before = at != next ? static_cast<unsigned char>(at[-1]) : lastTaken();
-    return at != stop && !reachedEnd && (before == end || isSpace(before));
+    // Not a word that the scanner has begun to take.
+    const int before = line != next ? static_cast<unsigned char>(line[-1]) : lastTaken();
+    if (!isSpace(*line) && before != end && !isSpace(before)) {
+        return false;
+    }
+    // Every word on that line must be a number, the last one perhaps a sign so far: a bad word
+    // is refused at once, and the rest of its line goes with it.
+    bool digits = false;
+    for (const char* at = line; at != stop; at++) {
+        const bool wordStart = at == line || isSpace(at[-1]);
+        if (isSpace(*at) && !digits && !wordStart) {
+            return false;
+        }
+        if (!isSpace(*at) && !isDigit(*at) && !(wordStart && (*at == '-' || *at == '+'))) {
+            return false;
+        }
+        digits = isDigit(*at) || (digits && !isSpace(*at));
+    }
+    return true;
 }
 
 bool Reader::atCutTyping() const

@@ -127,8 +127,8 @@ public:
     // how much still waits. At a terminal this reads what has arrived of the typed line being read.
     long readLineAhead();
 
-    // True if what was read and not taken ends in a word that could still grow into a number: a
-    // sign or digits after a blank, or at the input's start.
+    // True if what was read and not taken ends in a word that could still grow into a number, a
+    // sign or digits, on a line of numbers.
     [[nodiscard]] bool endsInOpenWord() const;
 
     // Reads on without taking anything, waiting for at least one byte. Returns false once the input

@@ -1,6 +1,8 @@
 """Gives a program standard inputs that show how it reads: a file that two programs read in turn,
-long runs of blanks and of leading zeros that span many of its reads, a device without end, on
-Windows Ctrl-Z in a file and in a pipe, and on Linux a file that accepts only some read sizes.
+what the last answer, refused or long, leaves of a file for its next reader, long runs of blanks
+and of leading zeros that span many of its reads, also up to the input's end, a device without
+end, on Windows Ctrl-Z in a file and in a pipe, and on Linux a file that accepts only some read
+sizes.
 
     input_test.py COMMAND...
 
@@ -51,6 +53,45 @@ def in_turn(command, program):
     return failures
 
 
+# From a file: the typed input, then for each program what its last answer leaves: the file's
+# offset, the error line after the program's name (None for none) and the status. A token is taken
+# up to its end, but a long one only as far as its error line shows and one byte more; a number is
+# taken with all its digits, and a number glued to text alone.
+LONG_TOKEN = b"abcdefghijklmnopqrstuvwxyz"
+OUT_OF_RANGE = "v[1]: out of range (-2147483648 to 2147483647)"
+LEFT_FOR_THE_NEXT_READER = [
+    (b"1 x 5\n", {"stackmax": (3, 'v[1]: not an integer: "x"', 1),
+                  "heapmax": (3, 'v[1]: not an integer: "x"', 1)}),
+    (b"1 " + LONG_TOKEN + b" 5\n",
+     {"stackmax": (23, 'v[1]: not an integer: "abcdefghijklmnopqrst..."', 1),
+      "heapmax": (23, 'v[1]: not an integer: "abcdefghijklmnopqrst..."', 1)}),
+    (b"1 12abc 5\n", {"stackmax": (4, None, 0),
+                      "heapmax": (7, 'nr elem: not an integer: "abc"', 1)}),
+    (b"1 " + b"9" * 30 + b" 5\n",
+     {"stackmax": (32, OUT_OF_RANGE, 1), "heapmax": (32, OUT_OF_RANGE, 1)}),
+    (b"-000123456789012345678901 5\n",
+     {"stackmax": (25, "nr elem must be from 1 to 100, got -12345678901234567890...", 1),
+      "heapmax": (25, "nr elem must be from 1 to 10, got -12345678901234567890...", 1)}),
+]
+
+
+def left_for_the_next_reader(command, program):
+    """The last answer taken from a file, refused or not, leaves the rest of it to the next reader,
+    as formatted extraction would."""
+    failures = []
+    for typed, by_program in LEFT_FOR_THE_NEXT_READER:
+        taken, line, expected_status = by_program[program]
+        err_expected = f"{program}: {line}\n".encode() if line else b""
+        with tempfile.TemporaryFile() as given:
+            given.write(typed)
+            given.seek(0)
+            _, err, status, offset = run(command, given)
+        if (err, status, offset) != (err_expected, expected_status, taken):
+            failures.append(f"{typed[:30]!r}: {err!r}, status {status}, offset {offset}; expected "
+                            f"{err_expected!r}, status {expected_status}, offset {taken}")
+    return failures
+
+
 def long_runs(command, program):
     """Runs of blanks and leading zeros longer than many reads, each number whole after them."""
     runs = RUNS[program]
@@ -66,6 +107,31 @@ def long_runs(command, program):
             out, err, status, _ = run(command, given)
         if out.count(dialog_end) != runs or err or status != 0:
             failures.append(f"{typed[:12]!r}...: {out[-60:]!r}, {err!r}, status {status}")
+    return failures
+
+
+def runs_to_the_end(command, program):
+    """Runs of blanks, zeros and digits that go on to the end of the input, over many reads: the
+    last read brings fewer bytes than the one before, and the run ends where it ends."""
+    asked = b"nr elem = v[1] = "
+    zero = asked + b"vector is 0 \nMax is 0"
+    after_zero = (zero, b"") if program == "stackmax" else \
+        (zero + b"nr elem = ", b"heapmax: nr elem: unexpected end of input\n")
+    cases = [
+        (b"1" + b" " * LONG, asked, f"{program}: v[1]: unexpected end of input\n".encode()),
+        (b"1 -" + b"0" * LONG, *after_zero),
+        (b"1 1" + b"0" * LONG, asked,
+         f"{program}: v[1]: out of range (-2147483648 to 2147483647)\n".encode()),
+    ]
+    failures = []
+    for typed, expected_out, expected_err in cases:
+        with tempfile.TemporaryFile() as given:
+            given.write(typed)
+            given.seek(0)
+            out, err, status, _ = run(command, given)
+        if (out, err, status) != (expected_out, expected_err, 1 if expected_err else 0):
+            failures.append(f"{typed[:12]!r}... to the end: {out[-60:]!r}, {err!r}, "
+                            f"status {status}")
     return failures
 
 
@@ -147,7 +213,8 @@ def read_size(command, program):
 def main():
     command = sys.argv[1:]
     program = os.path.basename(command[-1]).split(".")[0]
-    checks = (in_turn, long_runs, endless_zeros, ctrl_z, read_size)
+    checks = (in_turn, left_for_the_next_reader, long_runs, runs_to_the_end, endless_zeros, ctrl_z,
+              read_size)
     failures = [failure for check in checks for failure in check(command, program)]
     for failure in failures:
         print(f"{program}: {failure}", file=sys.stderr)

@@ -17,6 +17,7 @@ the exit status, and what the program left in the terminal's queue for the shell
 next. A scenario may also type nothing for a while, watching that the program neither ends, nor
 writes, nor reads again and again meanwhile, or hang up the terminal.
 """
+import errno
 import fcntl
 import os
 import pty
@@ -60,20 +61,21 @@ class Scenario:
     it is, with min 0 and time TIMEOUT (stty -icanon min 0 time TIMEOUT, in tenths of a second), so
     that a read with nothing typed brings nothing after that time; keep_cr: it passes a typed CR on
     as it is (stty -icrnl); echo: the terminal echoes typing (unless stty -echo); piped: standard
-    input is a pipe that holds this text instead. steps: what must have appeared on standard output
-    since the last step, then what is typed, a Pause or HANG_UP. screen, stdout, stderr: what the
-    screen shows and what each pipe holds at the end (None for a stream on the screen). left: what
-    waits in the terminal's queue once the program has ended."""
+    input is a pipe that holds this text instead; nonblocking: the terminal is set non-blocking, as
+    another program at it may leave it, so that a read with nothing typed fails. steps: what must
+    have appeared on standard output since the last step, then what is typed, a Pause or HANG_UP.
+    screen, stdout, stderr: what the screen shows and what each pipe holds at the end (None for a
+    stream on the screen). left: what waits in the terminal's queue once the program has ended."""
 
     def __init__(self, name, program, steps, screen, status, stdout=None, stderr=None,
                  streams=(SCREEN, SCREEN), ahead="", raw_ahead=False, left="", noncanonical=False,
-                 keep_cr=False, timeout=None, echo=True, piped=None):
+                 keep_cr=False, timeout=None, echo=True, piped=None, nonblocking=False):
         self.name, self.program, self.steps, self.screen = name, program, steps, screen
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.streams, self.ahead, self.raw_ahead = streams, ahead, raw_ahead
         self.left, self.keep_cr, self.timeout = left, keep_cr, timeout
         self.noncanonical = noncanonical or timeout is not None
-        self.echo, self.piped = echo, piped
+        self.echo, self.piped, self.nonblocking = echo, piped, nonblocking
 
 
 ON_PIPES = (PIPE, PIPE)
@@ -106,9 +108,10 @@ SCENARIOS = [
              stderr='stackmax: v[2]: not an integer: "x"\n', streams=ON_PIPES),
     Scenario("token glued to a number refused whole", "stackmax",
              [("nr elem = ", "12abc\n"), ("nr elem = ", "1\n"), ("v[1] = ", "3.5\n"),
-              ("v[1] = ", "-7\n")],
+              ("v[1] = ", "007x\n"), ("v[1] = ", "-7\n")],
              'nr elem = 12abc\nstackmax: nr elem: not an integer: "12abc"\nnr elem = 1\n'
-             'v[1] = 3.5\nstackmax: v[1]: not an integer: "3.5"\nv[1] = -7\nvector is -7 \n'
+             'v[1] = 3.5\nstackmax: v[1]: not an integer: "3.5"\n'
+             'v[1] = 007x\nstackmax: v[1]: not an integer: "007x"\nv[1] = -7\nvector is -7 \n'
              "Max is -7", 0),
     Scenario("Ctrl-D at a prompt ends at once", "stackmax",
              [("nr elem = ", "2\n"), ("v[1] = ", "4\n"), ("v[2] = ", EOF_KEY)],
@@ -117,6 +120,12 @@ SCENARIOS = [
              [("nr elem = ", "2\n"), ("v[1] = ", "4\n"), ("v[2] = ", EOF_KEY)],
              "2\n4\n", 1, stdout="nr elem = v[1] = v[2] = ",
              stderr="stackmax: v[2]: unexpected end of input\n", streams=ON_PIPES),
+    # With both streams elsewhere nothing of the program's is on the screen: the typing that
+    # Ctrl-D cut short stays the last thing there, with no line end after it.
+    Scenario("Ctrl-D after the last number, through pipes", "stackmax",
+             [("nr elem = ", "1 5" + EOF_KEY + EOF_KEY)],
+             "1 5", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", stderr="",
+             streams=ON_PIPES),
     Scenario("count out of capacity asked again, then the three runs", "heapmax",
              [("nr elem = ", "11\n"), ("nr elem = ", "3\n"), ("v[1] = ", "4\n"),
               ("v[2] = ", "9\n"), ("v[3] = ", "2\n"), ("nr elem = ", "2 5 1\n"),
@@ -135,6 +144,12 @@ SCENARIOS = [
              'nr elem = 5\n1\n2\nx\n3\n4\n5\nv[1] = v[2] = v[3] = \n'
              'stackmax: v[3]: not an integer: "x"\nv[3] = v[4] = v[5] = vector is 1 2 3 4 5 \n'
              "Max is 5", 0),
+    # A last pasted line without its line end is not handed over in canonical mode, so the
+    # program cannot see it on the screen; the manual's example.
+    Scenario("a last pasted line without its line end", "heapmax",
+             [("nr elem = ", "x\n3 4"), ('"x"\nnr elem = ', EOF_KEY + EOF_KEY)],
+             'nr elem = x\n3 4heapmax: nr elem: not an integer: "x"\nnr elem = \nv[1] = v[2] = \n'
+             "heapmax: v[2]: unexpected end of input\n", 1),
     Scenario("a count above the capacity pasted with the rest", "heapmax",
              [("Max is 7", None)],
              "11\n1\n5\n1\n6\n1\n7\nnr elem = \nheapmax: nr elem must be from 1 to 10, got 11\n"
@@ -166,6 +181,11 @@ SCENARIOS = [
               ('v[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = ', "4\n")],
              'nr elem = 1 x\nv[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = 4\n'
              "vector is 4 \nMax is 4", 0),
+    Scenario("an answer after a bad one, cut short by Ctrl-D, is dropped with it", "stackmax",
+             [("nr elem = ", "2 x 4" + EOF_KEY),
+              ('v[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = ', "5\n"), ("v[2] = ", "6\n")],
+             'nr elem = 2 x 4\nv[1] = \nstackmax: v[1]: not an integer: "x"\nv[1] = 5\nv[2] = 6\n'
+             "vector is 5 6 \nMax is 6", 0),
     Scenario("a count out of capacity cut short by Ctrl-D, standard error elsewhere", "stackmax",
              [("nr elem = ", "0 " + EOF_KEY), ("\nnr elem = ", "1 5\n")],
              "nr elem = 0 \nnr elem = 1 5\nv[1] = vector is 5 \nMax is 5", 0,
@@ -222,6 +242,10 @@ SCENARIOS = [
              [("Max is 5", None)],
              "nr elem = v[1] = v[2] = vector is 4 5 \nMax is 5", 0, ahead="2\r\n4\r\n5\r\n",
              raw_ahead=True, left="\n"),
+    # An empty line pasted with the answers asks nothing again, also as the paste's last line.
+    Scenario("an empty line pasted last", "stackmax",
+             [("nr elem = ", "2\n5\n\n"), ("v[2] = ", "6\n")],
+             "nr elem = 2\n5\n\nv[1] = v[2] = 6\nvector is 5 6 \nMax is 6", 0),
     # Pasted CR LF line ends arrive as two line ends each: the empty lines ask nothing again.
     # The last one stays: the program cannot look at a line that it has not begun without
     # taking it.
@@ -251,6 +275,14 @@ SCENARIOS = [
              [("Max is 5", None)],
              "1^J5^JNEXT^Jnr elem = v[1] = vector is 5 \nMax is 5", 0, ahead="1\n5\nNEXT\n",
              noncanonical=True, left="NEXT\n"),
+    # Keys typed one at a time after stty -icanon: the program ends with its last answer, and what
+    # is typed after it on the same line is the shell's; the manual's example.
+    Scenario("typing after the last answer, non-canonical", "heapmax",
+             [("nr elem = ", "1 "), ("v[1] = ", "5 "), ("nr elem = ", "1 "), ("v[1] = ", "6 "),
+              ("nr elem = ", "1 "), ("v[1] = ", "7 "), ("Max is 7", "echo LEAK")],
+             "nr elem = 1 \nv[1] = 5 \nvector is 5 \nMax is 5nr elem = 1 \nv[1] = 6 \n"
+             "vector is 6 \nMax is 6nr elem = 1 \nv[1] = 7 \nvector is 7 \nMax is 7echo LEAK", 0,
+             noncanonical=True, left="echo LEAK"),
     # Typing that Ctrl-D cuts short, whatever it holds: what the program writes next starts a
     # screen line of its own, once.
     Scenario("Ctrl-D after two numbers typed on the count's line", "stackmax",
@@ -265,6 +297,17 @@ SCENARIOS = [
     Scenario("Ctrl-D after the last number, standard output elsewhere", "stackmax",
              [("nr elem = ", "1\n"), ("v[1] = ", "5" + EOF_KEY + EOF_KEY)],
              "1\n5\n", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", streams=STDOUT_AWAY),
+    # The prompts and the echo line go to the file, so nothing of the program's follows the cut
+    # typing on the screen: the next typing continues its line.
+    Scenario("Ctrl-D after the count and a blank, standard output elsewhere", "stackmax",
+             [("nr elem = ", "1 " + EOF_KEY), ("v[1] = ", "5\n")],
+             "1 5\n", 0, stdout="nr elem = v[1] = vector is 5 \nMax is 5", streams=STDOUT_AWAY),
+    Scenario("Ctrl-D after the first run's last number, standard output elsewhere", "heapmax",
+             [("nr elem = ", "1\n"), ("v[1] = ", "5 " + EOF_KEY), ("nr elem = ", "1\n"),
+              ("v[1] = ", "6\n"), ("nr elem = ", "1\n"), ("v[1] = ", "7\n")],
+             "1\n5 1\n6\n1\n7\n", 0,
+             stdout="nr elem = v[1] = vector is 5 \nMax is 5nr elem = v[1] = vector is 6 \n"
+             "Max is 6nr elem = v[1] = vector is 7 \nMax is 7", streams=STDOUT_AWAY),
     Scenario("a line cut short by Ctrl-D, typed ahead, standard output elsewhere", "stackmax",
              [("nr elem = v[1] = ", None)],
              "0\n1\nstackmax: nr elem must be from 1 to 100, got 0\n"
@@ -360,6 +403,16 @@ SCENARIOS = [
     Scenario("piped input, the three runs", "heapmax", [],
              "nr elem = v[1] = vector is 5 \nMax is 5nr elem = v[1] = vector is 6 \nMax is 6"
              "nr elem = v[1] = vector is 7 \nMax is 7", 0, piped="1 5 1 6 1 7"),
+    # A read that fails at a terminal ends the program with its reason, on a screen line of its
+    # own; with standard error elsewhere the prompt's screen line is ended for the shell.
+    Scenario("a failed read at the first prompt, standard error elsewhere", "stackmax",
+             [("nr elem = ", None)], "nr elem = \n", 1,
+             stderr="stackmax: nr elem: read error: " + os.strerror(errno.EAGAIN) + "\n",
+             streams=STDERR_AWAY, nonblocking=True),
+    Scenario("a failed read after lines typed ahead", "stackmax",
+             [("v[2] = ", None)],
+             "2 4\nnr elem = v[1] = v[2] = \nstackmax: v[2]: read error: "
+             + os.strerror(errno.EAGAIN) + "\n", 1, ahead="2 4\n", nonblocking=True),
     Scenario("a count past 32 bits", "heapmax",
              [("nr elem = ", "99999999999\n"), ("nr elem = ", EOF_KEY)],
              "nr elem = 99999999999\nheapmax: nr elem must be from 1 to 10, got 99999999999\n"
@@ -504,6 +557,8 @@ def run(command, scenario):
     termios.tcsetattr(slave, termios.TCSANOW, mode)
     if scenario.ahead:
         type_ahead(master, slave, scenario.ahead, scenario.raw_ahead)
+    if scenario.nonblocking:
+        fcntl.fcntl(slave, fcntl.F_SETFL, fcntl.fcntl(slave, fcntl.F_GETFL) | os.O_NONBLOCK)
     other_master, other_slave = pty.openpty()
     to = {SCREEN: slave, PIPE: subprocess.PIPE, OTHER_TERMINAL: other_slave}
     out_to, err_to = (to[where] for where in scenario.streams)

@@ -54,6 +54,9 @@ SCENARIOS = {
         Scenario("ended by Ctrl-Z and Enter", ["2", "Return", "5", "Return", "ctrl+z", "Return"],
                  "nr elem = 2\nv[1] = 5\nv[2] = ^Z\nstackmax: v[2]: unexpected end of input\n"
                  + HOLD, 1),
+        # Before anything was read, the console's echo of Ctrl-Z ends the prompt's line already.
+        Scenario("Ctrl-Z and Enter at the first prompt", ["ctrl+z", "Return"],
+                 "nr elem = ^Z\nstackmax: nr elem: unexpected end of input\n" + HOLD, 1),
         Scenario("a complete dialog", ["1", "Return", "7", "Return"],
                  "nr elem = 1\nv[1] = 7\nvector is 7\nMax is 7\n" + HOLD, 0),
         Scenario("a bad answer in a line of several", ["2 4 x 6", "Return", "5", "Return"],

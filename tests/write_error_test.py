@@ -4,8 +4,9 @@ offset stands right after the last answer taken.
 
     write_error_test.py [--windows | --launched] COMMAND...
 
-On Linux standard output is /dev/full, a file that may grow by only a few bytes, and a closed
-pipe, with SIGPIPE ignored (a write then fails with EPIPE) and as it comes (the signal ends the
+On Linux standard output is /dev/full, a file that may grow by only a few bytes, one that takes
+all but the last byte of the output, so that only the flush at the end fails, and a closed pipe,
+with SIGPIPE ignored (a write then fails with EPIPE) and as it comes (the signal ends the
 program); and with standard input and standard error at a terminal, /dev/full and a small file,
 where the screen shows the typing and the line, and a typed line that the program did not take
 stays for the shell. With --windows (the programs run under Wine) only the closed pipe, where a
@@ -118,6 +119,15 @@ def main():
         with tempfile.TemporaryFile() as small:
             # The count is taken; the prompt for its first element cannot be written.
             expect("a file that cannot grow", run(command, small, small_files(12)), 1, 1)
+        with tempfile.TemporaryFile() as whole:
+            _, status, taken = run(command, whole)
+            size = whole.seek(0, os.SEEK_END)
+        if status != 0:
+            failures.append(f"a file that can grow: status {status}")
+        with tempfile.TemporaryFile() as small:
+            # Only the last byte of the maximum does not fit: the flush at the end fails.
+            expect("a file one byte too small", run(command, small, small_files(size - 1)), 1,
+                   taken)
         with tempfile.TemporaryFile() as small:
             # Ctrl-D cuts the typing short after a whole dialog; the file takes its prompts and
             # its echo line, not the maximum. The line starts a screen line of its own, once.
