@@ -49,9 +49,9 @@ BAD = [
 
 def main():
     reader_path, project_changelog = sys.argv[1:3]
-    spec = importlib.util.spec_from_file_location("changelog_time", reader_path)
-    reader = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(reader)
+    found = importlib.util.spec_from_file_location("changelog_time", reader_path)
+    reader = importlib.util.module_from_spec(found)
+    found.loader.exec_module(reader)
     passed = failed = 0
 
     def check(ok, what):
