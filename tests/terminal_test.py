@@ -349,6 +349,19 @@ SCENARIOS = [
     Scenario("Ctrl-D twice and a line typed ahead, standard output elsewhere", "heapmax",
              [("nr elem = ", None)], "2\nheapmax: nr elem: unexpected end of input\n", 1,
              stdout="nr elem = ", streams=STDOUT_AWAY, ahead=EOF_KEY + EOF_KEY + "2\n"),
+    Scenario("Ctrl-D after a word that Ctrl-D handed over, then more", "stackmax",
+             [("nr elem = ", "2 5 6" + EOF_KEY), ("", "7" + EOF_KEY), ("", "8\n")],
+             "nr elem = 2 5 678\nv[1] = v[2] = vector is 5 678 \nMax is 678", 0),
+    # A bad word before it drops the rest of its line, so a number after it is no word to wait for.
+    Scenario("a bad word before a word that Ctrl-D handed over", "stackmax",
+             [("nr elem = ", "2 - 5" + EOF_KEY),
+              ('v[1] = \nstackmax: v[1]: not an integer: "-"\nv[1] = ', "7 8\n")],
+             'nr elem = 2 - 5\nv[1] = \nstackmax: v[1]: not an integer: "-"\nv[1] = 7 8\n'
+             "v[2] = vector is 7 8 \nMax is 8", 0),
+    # The second Ctrl-D ends the input with the number; the next line stays for the shell.
+    Scenario("a number, Ctrl-D twice and a line, typed ahead", "stackmax", [("Max is 5", None)],
+             "1 5echo NEXT\nnr elem = v[1] = vector is 5 \nMax is 5", 0,
+             ahead="1 5" + EOF_KEY + EOF_KEY + "echo NEXT\n", left="echo NEXT\n"),
     # A number that Ctrl-D handed over may still grow: the first prompt waits for its end, so that
     # the screen shows the answer as it is taken.
     Scenario("a number typed ahead, cut short by Ctrl-D", "stackmax",
