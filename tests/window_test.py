@@ -57,6 +57,11 @@ SCENARIOS = {
         # Before anything was read, the console's echo of Ctrl-Z ends the prompt's line already.
         Scenario("Ctrl-Z and Enter at the first prompt", ["ctrl+z", "Return"],
                  "nr elem = ^Z\nstackmax: nr elem: unexpected end of input\n" + HOLD, 1),
+        # With standard error in a file, the echo of Ctrl-Z has ended the prompt's line already:
+        # no line end follows it before cmd's pause.
+        Scenario("Ctrl-Z and Enter at the first prompt, standard error in a file",
+                 ["ctrl+z", "Return"], "nr elem = ^Z\n" + PAUSE, 1, in_cmd=True, redirect="2>",
+                 holds="stackmax: nr elem: unexpected end of input\n"),
         Scenario("a complete dialog", ["1", "Return", "7", "Return"],
                  "nr elem = 1\nv[1] = 7\nvector is 7\nMax is 7\n" + HOLD, 0),
         Scenario("a bad answer in a line of several", ["2 4 x 6", "Return", "5", "Return"],
