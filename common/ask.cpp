@@ -175,7 +175,7 @@ void startText(bool again)
     }
 }
 
-// Writes the prompt being asked, without flushing it.
+// Puts the prompt being asked into standard output's buffer.
 void putPrompt()
 {
     put(dialog.head);
@@ -187,16 +187,13 @@ void putPrompt()
     }
 }
 
-// Writes the prompt without flushing it. Returns the input's position up to which the screen
-// showed the typing before the prompt: at a POSIX terminal all that has arrived, since it echoes
-// typing as it arrives; at a Windows console what has been read, since it echoes a line when it is
-// read.
-std::int64_t writePrompt(std::string_view head, int i, std::string_view tail, bool again)
+// Writes the prompt being asked, without flushing it. Returns the input's position up to which
+// the screen showed the typing before the prompt: at a POSIX terminal all that has arrived, since
+// it echoes typing as it arrives; at a Windows console what has been read, since it echoes a line
+// when it is read.
+std::int64_t writePrompt(bool again)
 {
     startText(again);
-    dialog.head = head;
-    dialog.i = i;
-    dialog.tail = tail;
     putPrompt();
     return dialog.shown;
 }
@@ -233,13 +230,14 @@ bool takes(const Scanned& scanned, int i, int capacity)
     return scanned.kind == Scan::number && scanned.value >= least && scanned.value <= most;
 }
 
-// Asks for answer i until it is taken, or the dialog ends.
-bool askAnswer(int& result, std::string_view head, int i, std::string_view tail, int capacity)
+// Asks the prompt that the dialog holds until its answer is taken, or the dialog ends.
+bool askAnswer(int& result, int capacity)
 {
+    const int i = dialog.i;
     Reader& input = *dialog.input;
     const bool typed = dialog.streams.atTerminal;
     for (bool again = false;; again = true) {
-        const std::int64_t shown = writePrompt(head, i, tail, again);
+        const std::int64_t shown = writePrompt(again);
         // If the prompt cannot be written, the program ends before it takes any input.
         if (!flushOutput()) {
             warn("write error");
@@ -297,14 +295,20 @@ void startDialog(const char* program, const Streams& streams, Reader& input)
 
 bool ask(int& l, std::string_view prompt, int capacity)
 {
-    const bool taken = askAnswer(l, prompt, countIndex, "", capacity);
+    dialog.head = prompt;
+    dialog.i = countIndex;
+    dialog.tail = "";
+    const bool taken = askAnswer(l, capacity);
     dialog.count = l;
     return taken;
 }
 
 bool ask(int& element, std::string_view head, int i, std::string_view tail)
 {
-    if (!askAnswer(element, head, i, tail, 0)) {
+    dialog.head = head;
+    dialog.i = i;
+    dialog.tail = tail;
+    if (!askAnswer(element, 0)) {
         return false;
     }
     // After the last element, the echo line comes.

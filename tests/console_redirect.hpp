@@ -1,10 +1,12 @@
 #pragma once
 
+#include "array_console.hpp"
 #include "ask.hpp"
 #include "program.hpp"
 #include "reader.hpp"
 #include "test_input.hpp"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
@@ -81,6 +83,23 @@ protected:
     {
         feedProgram(*source, streams);
         return programMain(0, nullptr);
+    }
+
+    // Runs readVector over a buffer of the capacity and checks what it wrote and, if it ran to its
+    // end, the elements that it took; no elements means that the dialog must end early.
+    void expectDialog(const std::string& prompts,
+                      const std::string& errors,
+                      const std::vector<int>& elements)
+    {
+        int n = 0;
+        std::array<int, capacity> b{};
+        const bool ok = readVector(n, b.data(), capacity);
+        EXPECT_EQ(out.str(), prompts);
+        EXPECT_EQ(err.str(), errors);
+        ASSERT_EQ(ok, !elements.empty());
+        if (ok) {
+            EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), elements);
+        }
     }
 
     // A terminal whose screen shows the prompts and the error lines.

@@ -104,16 +104,8 @@ TEST_P(AtTerminal, RefusesABadAnswerAndAsksAgain)
         streams.windowsConsole = given.echoesWhenRead;
         out.str("");
         err.str("");
-        int n = 0;
-        std::array<int, capacity> b{};
         named("p");
-        const bool ok = readVector(n, b.data(), capacity);
-        EXPECT_EQ(out.str(), given.prompts);
-        EXPECT_EQ(err.str(), given.errors);
-        ASSERT_EQ(ok, !given.elements.empty());
-        if (ok) {
-            EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
-        }
+        expectDialog(given.prompts, given.errors, given.elements);
     }
 }
 
@@ -383,15 +375,7 @@ TEST_P(CtrlZForms, EndTheInputAfterWhatWasTypedBefore)
     streams.windowsConsole = true;
     named("p");
     atTerminal();
-    int n = 0;
-    std::array<int, capacity> b{};
-    const bool ok = readVector(n, b.data(), capacity);
-    EXPECT_EQ(out.str(), given.prompts);
-    EXPECT_EQ(err.str(), given.errors);
-    ASSERT_EQ(ok, !given.elements.empty());
-    if (ok) {
-        EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + n), given.elements);
-    }
+    expectDialog(given.prompts, given.errors, given.elements);
 }
 
 const std::string endAtTheCount = "p: nr elem: unexpected end of input\n";
