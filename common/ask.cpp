@@ -187,17 +187,6 @@ void putPrompt()
     }
 }
 
-// Writes the prompt being asked, without flushing it. Returns the input's position up to which
-// the screen showed the typing before the prompt: at a POSIX terminal all that has arrived, since
-// it echoes typing as it arrives; at a Windows console what has been read, since it echoes a line
-// when it is read.
-std::int64_t writePrompt(bool again)
-{
-    startText(again);
-    putPrompt();
-    return dialog.shown;
-}
-
 // After Ctrl-Z and fg the terminal has dropped the line being typed and the shell has written its
 // job line: the question goes again on a line of its own, with what was read of its answer.
 void askAgainIfContinued()
@@ -237,7 +226,12 @@ bool askAnswer(int& result, int capacity)
     Reader& input = *dialog.input;
     const bool typed = dialog.streams.atTerminal;
     for (bool again = false;; again = true) {
-        const std::int64_t shown = writePrompt(again);
+        startText(again);
+        putPrompt();
+        // Where the screen showed the typing before the prompt: at a POSIX terminal all that has
+        // arrived, since it echoes typing as it arrives; at a Windows console what has been read,
+        // since it echoes a line when it is read.
+        const std::int64_t shown = dialog.shown;
         // If the prompt cannot be written, the program ends before it takes any input.
         if (!flushOutput()) {
             warn("write error");

@@ -20,26 +20,22 @@ struct Streams {
 Streams findStreams();
 
 // Standard input as the reader's source. A POSIX terminal is read one byte per read and a Windows
-// console one typed line per read, so that the lines after the last answer stay for the shell.
+// console one typed line per read, so that the lines after the last answer stay for the shell. On
+// Windows it also makes Ctrl-C end the program with STATUS_CONTROL_C_EXIT, as it ends other
+// console programs there; elsewhere the terminal's signal ends the program.
 Source& standardInput(bool atTerminal);
 
 // True once after the program was continued (SIGCONT, as fg sends after Ctrl-Z) while standard
 // input is a POSIX terminal, which has then dropped the line being typed; always false on Windows.
 bool takeContinued();
 
-// At a Windows console, makes Ctrl-C end the program with STATUS_CONTROL_C_EXIT, as it ends other
-// console programs there. Elsewhere the terminal's signal ends the program.
-void watchCtrlC();
-
-// True if the program has a Windows console window of its own, which closes when the program
-// ends: started from Explorer, a shortcut or the Run box with no stream redirected.
-bool ownConsoleWindow();
-
 // True if standard error is a Windows console whose cursor stands at a line's start, where the
 // console puts it as soon as a text fills the line's last column. POSIX terminals hold the cursor
 // in that column until the next character comes, so there it is false without asking.
 bool errorCursorAtLineStart();
 
-// Keeps such a window open until its user presses Enter, asking on a line of its own (atLineStart
-// tells whether the cursor stands at a line start).
-void holdWindow(bool atLineStart);
+// If the program has a Windows console window of its own, which closes when the program ends
+// (started from Explorer, a shortcut or the Run box with no stream redirected), keeps it open
+// until its user presses Enter, asking on a line of its own (atLineStart tells whether the cursor
+// stands at a line start).
+void holdOwnWindow(bool atLineStart);

@@ -117,19 +117,12 @@ Source& standardInput(bool atTerminal)
     return input;
 }
 
-void watchCtrlC() {}
-
-bool ownConsoleWindow()
-{
-    return false;
-}
-
 bool errorCursorAtLineStart()
 {
     return false;
 }
 
-void holdWindow(bool /*atLineStart*/) {}
+void holdOwnWindow(bool /*atLineStart*/) {}
 
 bool takeContinued()
 {

@@ -57,6 +57,7 @@ class StandardInput final : public Source {
 public:
     explicit StandardInput(bool atTerminal) : typed(atTerminal)
     {
+        (void)SetConsoleCtrlHandler(endOnCtrlC, TRUE);
         if (!typed) {
             (void)_setmode(0, _O_BINARY);
         }
@@ -121,18 +122,6 @@ bool takeContinued()
     return false;
 }
 
-void watchCtrlC()
-{
-    (void)SetConsoleCtrlHandler(endOnCtrlC, TRUE);
-}
-
-bool ownConsoleWindow()
-{
-    DWORD first = 0;
-    return isConsole(STD_INPUT_HANDLE) && isConsole(STD_OUTPUT_HANDLE) &&
-           isConsole(STD_ERROR_HANDLE) && GetConsoleProcessList(&first, 1) == 1;
-}
-
 bool errorCursorAtLineStart()
 {
     CONSOLE_SCREEN_BUFFER_INFO screen{};
@@ -140,8 +129,14 @@ bool errorCursorAtLineStart()
            screen.dwCursorPosition.X == 0;
 }
 
-void holdWindow(bool atLineStart)
+void holdOwnWindow(bool atLineStart)
 {
+    // The window is the program's own if no other process shares its console.
+    DWORD first = 0;
+    if (!isConsole(STD_INPUT_HANDLE) || !isConsole(STD_OUTPUT_HANDLE) ||
+        !isConsole(STD_ERROR_HANDLE) || GetConsoleProcessList(&first, 1) != 1) {
+        return;
+    }
     // One write, which starts with a line end if the cursor stands inside a screen line.
     const std::string_view request = "\nPress Enter to close this window.";
     const std::size_t from = atLineStart ? 1 : 0;

@@ -41,9 +41,7 @@ Reader reader;
     std::cout.flush();
     warn("out of memory");
     reader.giveBack();
-    if (ownConsoleWindow()) {
-        holdWindow(cursorAtLineStart());
-    }
+    holdOwnWindow(cursorAtLineStart());
     std::_Exit(1);
 }
 
@@ -59,7 +57,6 @@ void startProgram(const char* name)
     reader.readFrom(fedSource != nullptr ? *fedSource : standardInput(streams.atTerminal));
     fedSource = nullptr;
     startDialog(name, streams, reader);
-    watchCtrlC();
     std::set_new_handler(outOfMemory);
 }
 
@@ -70,9 +67,7 @@ int endProgram(bool ok)
     const int status = finish(ok);
     // Not before finish: once given back, the input counts as ended.
     reader.giveBack();
-    if (ownConsoleWindow()) {
-        holdWindow(cursorAtLineStart());
-    }
+    holdOwnWindow(cursorAtLineStart());
     return status;
 }
 

@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"AfterTheLastAnswer", {"1 5", ""}, {5}, "nr elem = v[1] = ", "", true, false, true}),
     caseName<Typed>);
 
-// Typed lines as a Windows console brings them, one a read, each cut by beforeCtrlZ as standard
+// Typed lines as a Windows console brings them, one per read, each cut by beforeCtrlZ as standard
 // input's source there cuts it; once the input has ended, no read brings more.
 class ConsoleLines : public Source {
 public:
