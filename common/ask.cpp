@@ -27,12 +27,11 @@ struct Dialog {
     Place at = Place::lineStart; // where the screen's cursor stands
     std::int64_t shown = 0;      // the input's position up to which the screen shows the typing
     bool byTyping = false;       // the typing shown is the last thing on the screen
-    bool endSeen = false;        // what the end of input showed is accounted for
     bool lineAnswered = false;   // an answer came from the typed line being read
     int count = 0;               // the count taken, to know the last element
-    std::string_view head;       // the prompt being asked: head, then for an element i and tail
+    std::string_view head{};     // the prompt being asked: head, then for an element i and tail
     int i = countIndex;
-    std::string_view tail;
+    std::string_view tail{};
 };
 
 Dialog dialog;
@@ -63,7 +62,6 @@ void endScreenLine()
 {
     if (dialog.streams.showsErrors) {
         std::cerr.put('\n');
-        std::cerr.flush();
     } else if (dialog.streams.showsPrompts) {
         std::cout.put('\n');
     } else {
@@ -91,12 +89,11 @@ void lookAtTyping(bool readAhead)
     // end in a word that could still grow into a number: a text written now would stand between
     // two parts of one answer. So the program waits for the word's end, having written first what
     // was due before that typing came.
-    while (readsAhead && waiting == 0 && input.endsInOpenWord()) {
+    for (; readsAhead && waiting == 0 && input.endsInOpenWord(); waiting = input.readLineAhead()) {
         std::cout.flush();
         if (!input.readMore()) {
             break;
         }
-        waiting = input.readLineAhead();
     }
     const std::int64_t arrived = input.position() + input.held() + waiting;
     // Typing that the terminal does not echo leaves the cursor where it was.
@@ -111,14 +108,11 @@ void lookAtTyping(bool readAhead)
             dialog.streams.windowsConsole || waiting > 0 || isLineEnd(input.lastRead());
         dialog.at = lineEnded ? Place::lineStart : Place::afterTyping;
     }
-    if (input.ended() && input.error() == 0 && !dialog.endSeen) {
-        dialog.endSeen = true;
-        // A Windows console shows Ctrl-Z typed at a line's start on a line of its own.
-        const int last = input.lastRead();
-        if (dialog.streams.windowsConsole && (last == Reader::end || isLineEnd(last))) {
-            dialog.at = Place::lineStart;
-            dialog.byTyping = false;
-        }
+    // A Windows console shows Ctrl-Z typed at a line's start on a line of its own.
+    const int last = input.lastRead();
+    if (dialog.streams.windowsConsole && input.ended() && input.error() == 0 &&
+        (last == Reader::end || isLineEnd(last))) {
+        dialog.at = Place::lineStart;
     }
 }
 
@@ -134,27 +128,25 @@ void writeLine(const ErrorText& line, bool refusal, bool ending)
     const bool onScreen = dialog.streams.showsErrors || dialog.streams.outputsShareScreen;
     const bool withinLine = onScreen && dialog.at != Place::lineStart && !errorCursorAtLineStart();
     const std::size_t from = withinLine ? 0 : 1;
+    // std::cerr is unit-buffered: each output to it is flushed at once, so this is one write.
     std::cerr.write(line.text.data() + from, static_cast<std::streamsize>(line.length - from));
-    std::cerr.flush();
     if (onScreen) {
         dialog.at = Place::lineStart;
         dialog.byTyping = false;
-    }
-    if (ending && dialog.streams.showsPrompts && !dialog.streams.showsErrors &&
-        dialog.at != Place::lineStart) {
+    } else if (ending && dialog.streams.showsPrompts && dialog.at != Place::lineStart) {
         endScreenLine();
     }
 }
 
-// Writes the line "PROGRAM: nr elem: ..." or "PROGRAM: v[i]: ..." about answer i: a refusal, or
-// else the line that ends the dialog.
+// Writes the line "PROGRAM: nr elem..." or "PROGRAM: v[i]..." about answer i: a refusal, or else
+// the line that ends the dialog.
 template <typename... Parts> void writeAnswerLine(int i, bool refusal, Parts... parts)
 {
     ErrorText line;
     if (i == countIndex) {
-        formLine(line, dialog.program, "nr elem: ", parts...);
+        formLine(line, dialog.program, "nr elem", parts...);
     } else {
-        formLine(line, dialog.program, "v[", i, "]: ", parts...);
+        formLine(line, dialog.program, "v[", i, "]", parts...);
     }
     writeLine(line, refusal, !refusal);
 }
@@ -201,46 +193,42 @@ void askAgainIfContinued()
 void writeRefusal(const Scanned& scanned, int i, int capacity)
 {
     if (scanned.kind == Scan::notNumber) {
-        writeAnswerLine(i, true, "not an integer: \"", scanned.token, "\"");
+        writeAnswerLine(i, true, ": not an integer: \"", scanned.token, "\"");
     } else if (i == countIndex) {
-        ErrorText line;
-        formLine(line, dialog.program, "nr elem must be from 1 to ", capacity, ", got ", scanned);
-        writeLine(line, true, false);
+        writeAnswerLine(i, true, " must be from 1 to ", capacity, ", got ", scanned);
     } else {
-        writeAnswerLine(i, true, "out of range (-2147483648 to 2147483647)");
+        writeAnswerLine(i, true, ": out of range (-2147483648 to 2147483647)");
     }
 }
 
-// True for a number that answer i takes: a count from 1 to capacity, or any 32-bit element.
-bool takes(const Scanned& scanned, int i, int capacity)
+// Asks answer i with its prompt until the answer is taken, or the dialog ends; only at a terminal
+// is it asked again.
+bool askAnswer(int& result, std::string_view head, int i, std::string_view tail, int capacity)
 {
-    const std::int64_t least = i == countIndex ? 1 : INT32_MIN;
-    const std::int64_t most = i == countIndex ? capacity : INT32_MAX;
-    return scanned.kind == Scan::number && scanned.value >= least && scanned.value <= most;
-}
-
-// Asks the prompt that the dialog holds until its answer is taken, or the dialog ends.
-bool askAnswer(int& result, int capacity)
-{
-    const int i = dialog.i;
+    dialog.head = head;
+    dialog.i = i;
+    dialog.tail = tail;
     Reader& input = *dialog.input;
     const bool typed = dialog.streams.atTerminal;
-    for (bool again = false;; again = true) {
+    // The numbers that answer i takes: a count from 1 to capacity, or any 32-bit element.
+    const std::int64_t least = i == countIndex ? 1 : INT32_MIN;
+    const std::int64_t most = i == countIndex ? capacity : INT32_MAX;
+    for (bool again = false; typed || !again; again = true) {
         startText(again);
         putPrompt();
-        // Where the screen showed the typing before the prompt: at a POSIX terminal all that has
-        // arrived, since it echoes typing as it arrives; at a Windows console what has been read,
-        // since it echoes a line when it is read.
-        const std::int64_t shown = dialog.shown;
         // If the prompt cannot be written, the program ends before it takes any input.
         if (!flushOutput()) {
             warn("write error");
             return false;
         }
         const bool endedBefore = input.ended();
+        // The screen showed the typing before the prompt up to dialog.shown: at a POSIX terminal
+        // all that has arrived, since it echoes typing as it arrives; at a Windows console what has
+        // been read, since it echoes a line when it is read.
         const Scanned scanned =
-            scanAnswer(input, typed, dialog.lineAnswered, shown, i == countIndex);
-        const bool taken = takes(scanned, i, capacity);
+            scanAnswer(input, typed, dialog.lineAnswered, dialog.shown, i == countIndex);
+        const bool taken =
+            scanned.kind == Scan::number && scanned.value >= least && scanned.value <= most;
         const bool refused =
             scanned.kind == Scan::notNumber || (scanned.kind == Scan::number && !taken);
         // At a terminal the rest of a refused answer's line goes with it.
@@ -250,7 +238,7 @@ bool askAnswer(int& result, int capacity)
         // A read that failed during this answer is reported once, whatever it cut short.
         if (input.error() != 0 && !endedBefore) {
             // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread
-            writeAnswerLine(i, false, "read error: ", std::strerror(input.error()));
+            writeAnswerLine(i, false, ": read error: ", std::strerror(input.error()));
             return false;
         }
         if (taken) {
@@ -267,49 +255,36 @@ bool askAnswer(int& result, int capacity)
         }
         // The end of input, or at a terminal a refusal that it cut short, ends the dialog.
         if (!refused || cutShort) {
-            writeAnswerLine(i, false, "unexpected end of input");
-            return false;
-        }
-        if (!typed) {
+            writeAnswerLine(i, false, ": unexpected end of input");
             return false;
         }
     }
+    return false;
 }
 
 } // namespace
 
 void startDialog(const char* program, const Streams& streams, Reader& input)
 {
-    dialog = Dialog{};
-    dialog.program = program;
-    dialog.streams = streams;
-    dialog.input = &input;
+    dialog = Dialog{program, streams, &input};
     input.afterSignal = askAgainIfContinued;
 }
 
 bool ask(int& l, std::string_view prompt, int capacity)
 {
-    dialog.head = prompt;
-    dialog.i = countIndex;
-    dialog.tail = "";
-    const bool taken = askAnswer(l, capacity);
+    const bool taken = askAnswer(l, prompt, countIndex, "", capacity);
     dialog.count = l;
     return taken;
 }
 
 bool ask(int& element, std::string_view head, int i, std::string_view tail)
 {
-    dialog.head = head;
-    dialog.i = i;
-    dialog.tail = tail;
-    if (!askAnswer(element, 0)) {
-        return false;
-    }
+    const bool taken = askAnswer(element, head, i, tail, 0);
     // After the last element, the echo line comes.
-    if (i == dialog.count) {
+    if (taken && i == dialog.count) {
         startText(false);
     }
-    return true;
+    return taken;
 }
 
 void warn(std::string_view message)

@@ -65,10 +65,7 @@ public:
     {
         int queued = 0;
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system call's own interface
-        if (!typed || ioctl(STDIN_FILENO, FIONREAD, &queued) != 0) {
-            return 0;
-        }
-        return queued;
+        return typed && ioctl(STDIN_FILENO, FIONREAD, &queued) == 0 ? queued : 0;
     }
 
     // Each asked each time, since another program at the same terminal may change its mode.

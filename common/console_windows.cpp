@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>
@@ -19,35 +18,18 @@ bool isConsole(DWORD stream)
     return GetConsoleMode(GetStdHandle(stream), &mode) != 0;
 }
 
-// Windows runs a control handler on a thread of its own. This flag is what the handler shares with
-// the thread that reads the console; it is part of the program's global state.
-std::atomic<bool> interrupted{false};
-
-// Ends the program as the system's own handler does on Windows; Wine's would give status 0.
+// Ends the program as the system's own handler does on Windows; Wine's would give status 0. Windows
+// runs it on a thread of its own, and ExitProcess there ends the thread that reads too.
 BOOL WINAPI endOnCtrlC(DWORD event)
 {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
         return FALSE;
     }
-    interrupted = true;
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 // How much earlier than the handler a console read that Ctrl-C cut short may return.
 constexpr DWORD handlerLateByMs = 500;
-
-// Called after a console read gave nothing or failed. If Ctrl-C cut the read short, waits for the
-// end that it brings, so that the read is never taken for the end of input or a failed read.
-void waitIfInterrupted()
-{
-    constexpr DWORD step = 10;
-    for (DWORD waited = 0; waited < handlerLateByMs && !interrupted; waited += step) {
-        Sleep(step);
-    }
-    if (interrupted) {
-        ExitProcess(STATUS_CONTROL_C_EXIT);
-    }
-}
 
 // Standard input as the reader's source. At a console it stays in text mode, in which the C runtime
 // reads a typed line; a file is read in binary mode, so that its offset counts what was taken (a CR
@@ -70,8 +52,9 @@ public:
         }
         const int got = _read(0, buffer, static_cast<unsigned>(size));
         if (got <= 0 && typed) {
-            // A console read that a Ctrl-C cut short gives nothing too, and is no end of input.
-            waitIfInterrupted();
+            // A console read that Ctrl-C cut short gives nothing too: waiting here for the handler
+            // to end the program keeps it from being taken for the end of input or a failed read.
+            Sleep(handlerLateByMs);
         }
         if (got < 0) {
             return got;
@@ -141,7 +124,6 @@ void holdOwnWindow(bool atLineStart)
     const std::string_view request = "\nPress Enter to close this window.";
     const std::size_t from = atLineStart ? 1 : 0;
     std::cerr.write(request.data() + from, static_cast<std::streamsize>(request.size() - from));
-    std::cerr.flush();
     // Neither what was typed ahead nor the C runtime's end-of-file state after Ctrl-Z answers this
     // new question.
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);

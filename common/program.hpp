@@ -2,8 +2,6 @@
 
 #include "console.hpp"
 
-class Source;
-
 // How a program starts and ends, around its dialogs.
 
 // Sets up the dialog of the program called name. It finds where the standard streams go and points

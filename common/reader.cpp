@@ -52,16 +52,15 @@ bool Reader::endsInOpenWord() const
     }
     // Every word on that line must be a number, the last one perhaps a sign so far: a bad word
     // is refused at once, and the rest of its line goes with it.
-    bool digits = false;
     for (const char* at = line; at != stop; at++) {
         const bool wordStart = at == line || isSpace(at[-1]);
-        if (isSpace(*at) && !digits && !wordStart) {
+        // A word that a blank ends must end in a digit: a lone sign is no number.
+        if (isSpace(*at) && !wordStart && !isDigit(at[-1])) {
             return false;
         }
         if (!isSpace(*at) && !isDigit(*at) && !(wordStart && (*at == '-' || *at == '+'))) {
             return false;
         }
-        digits = isDigit(*at) || (digits && !isSpace(*at));
     }
     return true;
 }
@@ -80,11 +79,6 @@ std::string_view Reader::readSince(std::int64_t from) const
     return {block.data() + start, static_cast<std::size_t>(read - start)};
 }
 
-long Reader::waiting() const
-{
-    return source->waiting();
-}
-
 int Reader::lastTaken() const
 {
     return next != block.data() ? static_cast<unsigned char>(next[-1]) : lastOfEarlier;
@@ -98,24 +92,8 @@ int Reader::lastRead() const
 void Reader::giveBack()
 {
     source->giveBack(held());
-    emptyBlock();
+    stop = next;
     reachedEnd = true;
-}
-
-// Records the end of input (got is 0) or a failed read (got is negative).
-void Reader::noteEnd(std::ptrdiff_t got)
-{
-    readError = got < 0 ? errno : 0;
-    reachedEnd = true;
-}
-
-// Starts the block anew, keeping count of what was taken from it.
-void Reader::emptyBlock()
-{
-    lastOfEarlier = lastTaken();
-    takenBefore = position();
-    next = block.data();
-    stop = block.data();
 }
 
 int Reader::refill()
@@ -123,9 +101,13 @@ int Reader::refill()
     if (reachedEnd) {
         return end;
     }
-    // A typed line stays in the block up to its line end, so that the screen can be given it again.
+    // All of the block has been taken. A typed line stays in it up to its line end, so that the
+    // screen can be given it again; then the block starts anew, counting what was taken from it.
     if (stop == block.data() + block.size() || isLineEnd(lastRead())) {
-        emptyBlock();
+        lastOfEarlier = lastTaken();
+        takenBefore = position();
+        next = block.data();
+        stop = block.data();
     }
     return readMore() ? static_cast<unsigned char>(*next) : end;
 }
@@ -143,8 +125,10 @@ bool Reader::readMore()
             afterSignal();
         }
     }
+    // The end of input (got is 0) or a failed read (got is negative).
     if (got <= 0) {
-        noteEnd(got);
+        readError = got < 0 ? errno : 0;
+        reachedEnd = true;
         return false;
     }
     stop += got;

@@ -117,7 +117,10 @@ public:
 
     // How many characters wait in the source to be read, also after the end of input: at a terminal
     // they are typing that the screen shows.
-    [[nodiscard]] long waiting() const;
+    [[nodiscard]] long waiting() const
+    {
+        return source->waiting();
+    }
 
     // The last character taken and the last character read; end before there is one.
     [[nodiscard]] int lastTaken() const;
@@ -150,11 +153,9 @@ public:
 
 private:
     int refill();
-    void emptyBlock();
-    void noteEnd(std::ptrdiff_t got);
 
     Source* source = nullptr;
-    const char* next = nullptr;   // the next character in the block
+    char* next = nullptr;         // the next character in the block
     char* stop = nullptr;         // where the characters read end
     std::int64_t takenBefore = 0; // characters taken from earlier blocks
     int lastOfEarlier = end;      // the last character taken from earlier blocks
