@@ -19,6 +19,25 @@ int peekOnLine(Reader& input)
     return input.atCutTyping() ? Reader::end : input.peek();
 }
 
+// At a terminal, takes the white space before an answer and returns true if it held an empty line
+// typed after the prompt. A line end after an answer only ends that answer's line, and the LF of a
+// CR LF ends no line.
+bool skipToAnswer(Reader& input, bool& lineAnswered, std::int64_t shown)
+{
+    for (int ch = input.peek(); isSpace(ch); ch = input.peek()) {
+        const bool endsLine = isLineEnd(ch) && !(ch == '\n' && input.lastTaken() == '\r');
+        input.take();
+        const bool typedAfter = input.position() > shown;
+        if (endsLine && !lineAnswered && typedAfter) {
+            return true;
+        }
+        if (endsLine) {
+            lineAnswered = false;
+        }
+    }
+    return false;
+}
+
 // Takes the digits that start at ch into the token and into the value's magnitude, and returns the
 // character after them.
 int takeDigits(Reader& input, int ch, Scanned& scanned, bool keepDigits)
@@ -45,17 +64,13 @@ Scanned
 scanAnswer(Reader& input, bool typed, bool& lineAnswered, std::int64_t shown, bool keepDigits)
 {
     Scanned scanned;
+    if (typed && skipToAnswer(input, lineAnswered, shown)) {
+        scanned.kind = Scan::emptyLine;
+        return scanned;
+    }
     int ch = input.peek();
     for (; isSpace(ch); ch = input.peek()) {
-        // At a terminal an empty line typed after the prompt is an answer. A line end after an
-        // answer only ends that answer's line, and the LF of a CR LF ends no line.
-        const bool endsLine = typed && isLineEnd(ch) && !(ch == '\n' && input.lastTaken() == '\r');
         input.take();
-        if (endsLine && !lineAnswered && input.position() > shown) {
-            scanned.kind = Scan::emptyLine;
-            return scanned;
-        }
-        lineAnswered = lineAnswered && !endsLine;
     }
     if (ch == Reader::end) {
         return scanned;
