@@ -68,6 +68,8 @@ scanAnswer(Reader& input, bool typed, bool& lineAnswered, std::int64_t shown, bo
         scanned.kind = Scan::emptyLine;
         return scanned;
     }
+    // A file's blanks go in a loop of their own: one that also told line ends apart takes libc++'s
+    // build past bench/run's gate for 4 MiB of blanks.
     int ch = input.peek();
     for (; isSpace(ch); ch = input.peek()) {
         input.take();
