@@ -12,7 +12,6 @@ temporary folder, which is removed.
 """
 import fcntl
 import os
-import select
 import shlex
 import shutil
 import signal
@@ -23,7 +22,8 @@ import tempfile
 import termios
 import time
 
-import pyte
+from pty_screen import Screen
+
 
 COLUMNS, ROWS = 400, 60
 WAIT_SECONDS = 20.0  # bounds each wait for the program or the shell; generous, for valgrind
@@ -92,15 +92,13 @@ def reading_stdin(pid):
             int(syscall[1], 16) == 0)
 
 
-class Session:
+class Session(Screen):
     """An interactive bash at a pseudo-terminal, and the screen that it and its jobs write."""
 
     def __init__(self, folder):
-        self.master, self.slave = os.openpty()
+        master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
-        self.data = b""
-        self.screen = pyte.Screen(COLUMNS, ROWS)
-        self.stream = pyte.ByteStream(self.screen)
+        super().__init__(master, COLUMNS, ROWS)
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder,
                        "TERM": "vt100", "PS1": SHELL_PROMPT, "HISTFILE": "",
                        "INPUTRC": "/dev/null", "LC_ALL": "C"}
@@ -111,18 +109,6 @@ class Session:
             preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
         self.job = None
         self.started = None  # where the screen's data stood when the command was typed
-
-    def pump(self, timeout=0.0):
-        while select.select([self.master], [], [], timeout)[0]:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            self.data += chunk
-            self.stream.feed(chunk)
-            timeout = 0.0
 
     def wait(self, what, ready):
         deadline = time.monotonic() + WAIT_SECONDS
@@ -160,9 +146,6 @@ class Session:
         before = len(self.data)
         os.write(self.master, keys.encode())
         self.wait(f"the echo of {keys!r}", lambda: len(self.data) > before)
-
-    def rows(self):
-        return [line.rstrip() for line in self.screen.display]
 
     def close(self):
         """Hangs up, which ends the shell and its job, and makes sure that both have ended."""
@@ -202,26 +185,26 @@ def run_case(command, case, folder):
         session.type("fg\r")
         session.wait_for_job()
         at_once, at_end = case.shown
-        shown = after_fg(session.rows())[:len(at_once)]
+        shown = after_fg(session.lines())[:len(at_once)]
         if shown != at_once:
-            return f"after fg the screen shows {shown!r}, not {at_once!r}", session.rows()
+            return f"after fg the screen shows {shown!r}, not {at_once!r}", session.lines()
         for keys in case.after:
             session.wait_for_job()
             since = len(session.data)
             session.type(keys)
         session.wait_for_job_or_end(since)
-        shown = after_fg(session.rows())[:len(at_end)]
+        shown = after_fg(session.lines())[:len(at_end)]
         if shown != at_end:
-            return f"then the screen shows {shown!r}, not {at_end!r}", session.rows()
+            return f"then the screen shows {shown!r}, not {at_end!r}", session.lines()
         if case.written is not None:
             with open(out, encoding="utf-8", errors="replace") as written:
                 text = written.read()
             if not text.startswith(case.written):
-                return f"standard output holds {text!r}, not {case.written!r}", session.rows()
-        return None, session.rows()
+                return f"standard output holds {text!r}, not {case.written!r}", session.lines()
+        return None, session.lines()
     except (TimeoutError, RuntimeError) as stop:
         session.pump(0.1)
-        return str(stop), session.rows()
+        return str(stop), session.lines()
     finally:
         session.close()
 

@@ -22,7 +22,6 @@ import os
 import pty
 import random
 import re
-import select
 import shutil
 import struct
 import subprocess
@@ -31,7 +30,8 @@ import tempfile
 import termios
 import time
 
-import pyte
+from pty_screen import Screen
+
 
 COLUMNS, ROWS = 400, 300
 WAIT_SECONDS = 10.0
@@ -202,27 +202,6 @@ def queued(terminal):
     return struct.unpack("i", fcntl.ioctl(terminal, termios.FIONREAD, b"\0" * 4))[0]
 
 
-class Screen:
-    def __init__(self, master):
-        self.master, self.data = master, b""
-        self.screen = pyte.Screen(COLUMNS, ROWS)
-        self.stream = pyte.ByteStream(self.screen)
-
-    def pump(self, timeout=0.0):
-        while select.select([self.master], [], [], timeout)[0]:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            self.data += chunk
-            self.stream.feed(chunk)
-            timeout = 0.0
-
-    def lines(self):
-        return [line.rstrip() for line in self.screen.display]
-
 
 def characters_read(pid):
     """How many bytes the process has read so far."""
@@ -261,7 +240,7 @@ def wait_until_waiting(proc, slave, screen):
 def run_session(command, program, ahead, actions, arrangement, folder):
     master, slave = pty.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
-    screen = Screen(master)
+    screen = Screen(master, COLUMNS, ROWS)
     if ahead:
         os.write(master, ahead.encode())
         while queued(slave) == 0:
